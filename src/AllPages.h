@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quirven {
+
+// Makes every page of the navigator known to the page frame.
+void registerAllPages();
+
+} // namespace quirven

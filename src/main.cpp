@@ -1,0 +1,27 @@
+// The QUIRVEN proceedings navigator: starts on the cover page and runs until
+// the window of the page on screen is closed.
+#include "AllPages.h"
+#include "platform/Fonts.h"
+#include "shell/Navigator.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    // A Wayland session does not let a program place its window; XWayland does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    // The clock's texts follow the user's regional format.
+    std::setlocale(LC_ALL, "");
+    QApplication::setQuitOnLastWindowClosed(false);
+    quirven::platform::installFontSubstitutes();
+
+    quirven::registerAllPages();
+    quirven::shell::Navigator::instance().start("Form1");
+    return app.exec();
+}

@@ -1,0 +1,127 @@
+#include "movie/ByteReader.h"
+
+namespace quirven::movie {
+
+const char* describe(ReadError error)
+{
+    switch (error) {
+    case ReadError::None: return "no error";
+    case ReadError::FileUnreadable: return "cannot be read";
+    case ReadError::NotAMovie: return "is not an SWF movie";
+    case ReadError::UnsupportedCompression: return "uses a compression this player does not read";
+    case ReadError::DeclaredSizeTooLarge: return "declares a size beyond the player's limit";
+    case ReadError::BadCompressedData: return "has corrupt compressed data";
+    case ReadError::TruncatedHeader: return "is cut short in its header";
+    case ReadError::TagPastEnd: return "has a tag that runs past the end of the file";
+    case ReadError::RecordPastTag: return "has a record that runs past the end of its tag";
+    case ReadError::BadCharacter: return "has an invalid character";
+    case ReadError::TooComplex: return "is too complex to play";
+    }
+    return "is unreadable";
+}
+
+void ByteReader::fail(ReadError kind, const std::string& what) const
+{
+    throw FormatError(kind, std::string(context_) + " " + what);
+}
+
+std::string ByteReader::string()
+{
+    align();
+    size_t start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != 0)
+        ++pos_;
+    std::string s(reinterpret_cast<const char*>(bytes_.data()) + start, pos_ - start);
+    if (pos_ < bytes_.size())
+        ++pos_;
+    return s;
+}
+
+uint32_t ByteReader::bits(unsigned count)
+{
+    uint32_t value = 0;
+    while (count > 0) {
+        if (bitCount_ == 0) {
+            need(1);
+            bitBuffer_ = bytes_[pos_++];
+            bitCount_ = 8;
+        }
+        unsigned take = count < bitCount_ ? count : bitCount_;
+        unsigned shift = bitCount_ - take;
+        value = (value << take) | ((bitBuffer_ >> shift) & ((1u << take) - 1));
+        bitCount_ -= take;
+        count -= take;
+    }
+    return value;
+}
+
+int32_t ByteReader::signedBits(unsigned count)
+{
+    if (count == 0)
+        return 0;
+    uint32_t v = bits(count);
+    if (count < 32 && (v & (1u << (count - 1))))
+        v |= ~0u << count;
+    return int32_t(v);
+}
+
+TwipsRect ByteReader::rect()
+{
+    align();
+    unsigned n = bits(5);
+    TwipsRect r;
+    r.xMin = signedBits(n);
+    r.xMax = signedBits(n);
+    r.yMin = signedBits(n);
+    r.yMax = signedBits(n);
+    align();
+    return r;
+}
+
+Matrix ByteReader::matrix()
+{
+    align();
+    Matrix m;
+    if (flag()) {
+        unsigned n = bits(5);
+        m.scaleX = Fixed16{signedBits(n)}.toDouble();
+        m.scaleY = Fixed16{signedBits(n)}.toDouble();
+    }
+    if (flag()) {
+        unsigned n = bits(5);
+        m.skew0 = Fixed16{signedBits(n)}.toDouble();
+        m.skew1 = Fixed16{signedBits(n)}.toDouble();
+    }
+    unsigned n = bits(5);
+    m.translateX = signedBits(n);
+    m.translateY = signedBits(n);
+    align();
+    return m;
+}
+
+ColorTransform ByteReader::colorTransform(bool withAlpha)
+{
+    align();
+    ColorTransform c;
+    bool hasAdd = flag();
+    bool hasMult = flag();
+    unsigned n = bits(4);
+    if (hasMult) {
+        c.multR = signedBits(n);
+        c.multG = signedBits(n);
+        c.multB = signedBits(n);
+        if (withAlpha)
+            c.multA = signedBits(n);
+    }
+    if (hasAdd) {
+        c.addR = signedBits(n);
+        c.addG = signedBits(n);
+        c.addB = signedBits(n);
+        if (withAlpha)
+            c.addA = signedBits(n);
+    }
+    align();
+    return c;
+}
+
+} // namespace quirven::movie

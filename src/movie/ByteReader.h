@@ -1,0 +1,74 @@
+#pragma once
+
+#include "movie/ReadError.h"
+#include "movie/Units.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace quirven::movie {
+
+// Reads little-endian values and bit fields from a byte span. Every read
+// either stays inside the span or throws RecordPastTag, so a tag parsed in
+// a sub-reader can never see its neighbour's bytes.
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const uint8_t> bytes, const char* context = "file")
+        : bytes_(bytes), context_(context) {}
+
+    size_t position() const { return pos_; }
+    size_t remaining() const { return bytes_.size() - pos_; }
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    const char* context() const { return context_; }
+    std::span<const uint8_t> bytes() const { return bytes_; }
+
+    uint8_t u8() { align(); need(1); return bytes_[pos_++]; }
+    uint16_t u16() { align(); need(2); uint16_t v = bytes_[pos_] | bytes_[pos_ + 1] << 8; pos_ += 2; return v; }
+    int16_t s16() { return int16_t(u16()); }
+    uint32_t u32()
+    {
+        align();
+        need(4);
+        uint32_t v = uint32_t(bytes_[pos_]) | uint32_t(bytes_[pos_ + 1]) << 8 | uint32_t(bytes_[pos_ + 2]) << 16
+            | uint32_t(bytes_[pos_ + 3]) << 24;
+        pos_ += 4;
+        return v;
+    }
+    Fixed8 fixed8() { return Fixed8{s16()}; }
+    std::span<const uint8_t> take(size_t n) { align(); need(n); auto s = bytes_.subspan(pos_, n); pos_ += n; return s; }
+    std::span<const uint8_t> rest() { return take(remaining()); }
+    void skip(size_t n) { take(n); }
+    // A NUL-terminated string; a missing terminator ends it at the span's end.
+    std::string string();
+
+    // Bit fields, most significant bit first, as the format packs them.
+    uint32_t bits(unsigned count);
+    int32_t signedBits(unsigned count);
+    bool flag() { return bits(1) != 0; }
+    void align() { bitCount_ = 0; }
+
+    Rgba rgb() { Rgba c; c.r = u8(); c.g = u8(); c.b = u8(); return c; }
+    Rgba rgba() { Rgba c = rgb(); c.a = u8(); return c; }
+    TwipsRect rect();
+    Matrix matrix();
+    ColorTransform colorTransform(bool withAlpha);
+
+    [[noreturn]] void fail(ReadError kind, const std::string& what) const;
+
+private:
+    void need(size_t n) const
+    {
+        if (n > bytes_.size() - pos_)
+            fail(ReadError::RecordPastTag, "needs more bytes than it holds");
+    }
+
+    std::span<const uint8_t> bytes_;
+    const char* context_;
+    size_t pos_ = 0;
+    uint32_t bitBuffer_ = 0;
+    unsigned bitCount_ = 0;
+};
+
+} // namespace quirven::movie

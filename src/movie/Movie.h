@@ -1,0 +1,39 @@
+#pragma once
+
+#include "movie/Characters.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace quirven::movie {
+
+// A tag the reader does not act on: kept by code and size, then skipped.
+struct UnknownTag {
+    uint16_t code = 0;
+    uint32_t length = 0;
+};
+
+// The immutable model of one movie file.
+struct Movie {
+    uint8_t version = 0;
+    bool compressed = false;
+    TwipsRect stage;
+    double frameRate = 12;
+    uint16_t declaredFrameCount = 0;
+    Rgba background{255, 255, 255, 255};
+    std::unordered_map<uint16_t, std::shared_ptr<const Character>> dictionary;
+    Timeline timeline;
+    std::vector<uint8_t> jpegTables;
+    std::vector<UnknownTag> unknownTags;
+    std::vector<std::string> warnings;
+
+    const Character* character(uint16_t id) const
+    {
+        auto it = dictionary.find(id);
+        return it == dictionary.end() ? nullptr : it->second.get();
+    }
+};
+
+} // namespace quirven::movie

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "movie/Movie.h"
+#include "movie/ReadError.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace quirven::movie {
+
+struct ReadResult {
+    std::shared_ptr<const Movie> movie; // null when the file gives no movie
+    ReadError error = ReadError::None;
+    std::string message;                // what is wrong, without the file name
+};
+
+// The largest movie body we agree to hold once decompressed. Real movies of
+// the era stay far below; anything above is refused before inflating.
+inline constexpr size_t maxMovieBytes = 64u << 20;
+
+ReadResult readMovie(std::span<const uint8_t> file);
+
+// Reads a file; on failure writes one line naming the file and the fault on
+// standard error and returns no movie.
+std::shared_ptr<const Movie> loadMovieFile(const QString& path, ReadResult* detail = nullptr);
+
+} // namespace quirven::movie

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "movie/Characters.h"
+
+#include <QPainterPath>
+
+#include <vector>
+
+namespace quirven::movie {
+
+// One thing to draw of a shape, in the shape's own twips: an area filled
+// with a fill style or a set of lines stroked with a line style.
+struct ShapeLayer {
+    enum class Kind : uint8_t { Fill, Stroke };
+    Kind kind = Kind::Fill;
+    QPainterPath path;
+    FillStyle fill;
+    LineStyle line;
+};
+
+// A shape as paths, in drawing order: for each style group its fills by
+// style index, then its lines.
+struct ShapeGeometry {
+    std::vector<ShapeLayer> layers;
+    // The union of the filled areas, for clipping layers.
+    QPainterPath clipArea() const;
+};
+
+ShapeGeometry buildGeometry(const ShapeOutline& outline);
+ShapeGeometry buildGeometry(const MorphShapeCharacter& morph, double ratio);
+
+} // namespace quirven::movie

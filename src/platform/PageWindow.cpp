@@ -1,0 +1,141 @@
+#include "platform/PageWindow.h"
+
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace quirven::platform {
+
+namespace {
+// The frame of the platform the layouts were drawn on: a fixed single border
+// and a caption bar.
+const QMargins DrawnForFrame(3, 30, 3, 3);
+} // namespace
+
+PageWindow::PageWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+    setCursor(Qt::ArrowCursor);
+}
+
+void PageWindow::setBackgroundPicture(const QImage& picture)
+{
+    background_ = picture;
+    update();
+}
+
+void PageWindow::addShape(const Shape& shape)
+{
+    shapes_.push_back(shape);
+    update();
+}
+
+void PageWindow::setClientSizeTwips(int width, int height)
+{
+    const QSize client(twipsToPixels(width), twipsToPixels(height));
+    const QMargins frame = frameMargins();
+    outerWidthPx_ = client.width() + frame.left() + frame.right();
+    outerHeightPx_ = client.height() + frame.top() + frame.bottom();
+    setFixedSize(client);
+    centreHorizontally();
+}
+
+QMargins PageWindow::frameMargins() const
+{
+    if (isVisible() && windowHandle())
+        return windowHandle()->frameMargins();
+    return DrawnForFrame;
+}
+
+void PageWindow::setTop(int twips)
+{
+    topPx_ = twipsToPixels(twips);
+    move(x(), topPx_);
+}
+
+void PageWindow::setWidth(int twips)
+{
+    outerWidthPx_ = twipsToPixels(twips);
+    applyOuterSize();
+    centreHorizontally();
+}
+
+void PageWindow::setHeight(int twips)
+{
+    outerHeightPx_ = twipsToPixels(twips);
+    applyOuterSize();
+}
+
+int PageWindow::topTwips() const
+{
+    return pixelsToTwips(frameGeometry().top());
+}
+
+int PageWindow::widthTwips() const
+{
+    return pixelsToTwips(outerWidthPx_);
+}
+
+int PageWindow::heightTwips() const
+{
+    return pixelsToTwips(outerHeightPx_);
+}
+
+void PageWindow::applyOuterSize()
+{
+    const QMargins frame = frameMargins();
+    setFixedSize(outerWidthPx_ - frame.left() - frame.right(),
+                 outerHeightPx_ - frame.top() - frame.bottom());
+}
+
+void PageWindow::centreHorizontally()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int left = screen->geometry().left() + (screen->geometry().width() - outerWidthPx_) / 2;
+    move(left, y());
+}
+
+void PageWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once shown, the window manager's own frame is known: keep the outer
+    // size the page asked for.
+    applyOuterSize();
+}
+
+void PageWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!background_.isNull())
+        painter.drawImage(QPoint(0, 0), background_);
+    for (const Shape& shape : shapes_)
+        shape.paint(painter);
+}
+
+void PageWindow::mouseMoveEvent(QMouseEvent*)
+{
+    if (onMouseMove)
+        onMouseMove();
+}
+
+void PageWindow::closeEvent(QCloseEvent* event)
+{
+    // The page decides what closing means (it unloads, and the program ends);
+    // the window itself is destroyed by that unload.
+    event->ignore();
+    if (onClose)
+        onClose();
+}
+
+} // namespace quirven::platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ControlEvents.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+namespace quirven::platform {
+
+// A borderless picture box: its picture drawn unscaled from the top-left
+// corner, clipped to the box, over the box's background colour.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Shows the picture at once. No picture (a file that could not be read)
+    // keeps the one shown.
+    void setPicture(const std::optional<QImage>& picture);
+    const QImage& picture() const { return picture_; }
+
+    void setBackColor(const QColor& colour);
+
+    // Run-time places are in pixels.
+    void setLeft(int pixels) { move(pixels, y()); }
+    void setTop(int pixels) { move(x(), pixels); }
+
+    Handler onClick;
+    Handler onMouseMove;
+    Handler onLostFocus;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QImage picture_;
+    QColor back_ = Qt::white;
+    ClickTracker click_;
+};
+
+} // namespace quirven::platform

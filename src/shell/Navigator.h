@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shell/Page.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quirven::shell {
+
+// The set of pages and the one on screen. Pages are created on first use and
+// kept until the end of the run.
+class Navigator {
+public:
+    using Factory = std::function<std::unique_ptr<Page>()>;
+
+    static Navigator& instance();
+
+    void registerPage(const char* name, Factory factory);
+    bool knows(const char* name) const;
+
+    // The page's one instance, created (and Initialized) on first use.
+    Page& page(const char* name);
+    Page* existing(const char* name) const;
+    Page* current() const { return current_; }
+
+    // Start-up: the cover is created, loaded and shown.
+    void start(const char* firstPage);
+
+    // The page move: unload the page on screen, show the target, top edge 0.
+    void goTo(const char* target);
+
+    // The window of the page on screen was closed: it unloads, and with no
+    // page left the program ends.
+    void closeCurrent();
+
+    // What ending the program means; by default the event loop quits.
+    std::function<void()> onProgramEnd;
+
+    // Tests start every case from no page at all.
+    void destroyAllPages();
+
+private:
+    void showPage(Page& page);
+
+    std::map<std::string, Factory> factories_;
+    std::map<std::string, std::unique_ptr<Page>> pages_;
+    Page* current_ = nullptr;
+};
+
+// Every page move of every page is this.
+void GoToPage(const char* target);
+
+} // namespace quirven::shell

@@ -1,0 +1,13 @@
+#include "shell/ShellPages.h"
+
+#include "shell/Cover.h"
+#include "shell/Navigator.h"
+
+namespace quirven::shell {
+
+void registerShellPages(Navigator& navigator)
+{
+    navigator.registerPage("Form1", [] { return std::make_unique<Cover>(); });
+}
+
+} // namespace quirven::shell

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quirven::shell {
+
+class Navigator;
+
+// The pages the shell itself owns: the cover.
+void registerShellPages(Navigator& navigator);
+
+} // namespace quirven::shell

@@ -1,0 +1,72 @@
+#include "support/NavigatorTest.h"
+
+#include "AllPages.h"
+#include "platform/Clock.h"
+#include "platform/ContentPath.h"
+#include "platform/PageWindow.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace quirven::testing {
+
+void NavigatorTest::SetUp()
+{
+    static const bool registered = [] {
+        registerAllPages();
+        return true;
+    }();
+    (void)registered;
+    platform::setAppFolderForTesting(content.root());
+    platform::setClockForTesting({});
+    navigator().onProgramEnd = [this] { programEnded = true; };
+}
+
+void NavigatorTest::TearDown()
+{
+    navigator().destroyAllPages();
+    navigator().onProgramEnd = {};
+    platform::setClockForTesting({});
+    platform::setAppFolderForTesting({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+shell::Page& NavigatorTest::current()
+{
+    shell::Page* page = navigator().current();
+    if (!page)
+        throw std::logic_error("no page on screen");
+    return *page;
+}
+
+shell::Page& NavigatorTest::start(const char* page)
+{
+    navigator().start(page);
+    shell::Page& shown = current();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.window()));
+    return shown;
+}
+
+QPoint NavigatorTest::centreOf(const char* control)
+{
+    QWidget* widget = current().control(control);
+    if (!widget)
+        throw std::logic_error(std::string("no control ") + control + " on " + current().name());
+    return widget->geometry().center();
+}
+
+void NavigatorTest::moveTo(QPoint windowPos)
+{
+    QTest::mouseMove(current().window()->windowHandle(), windowPos);
+    QCoreApplication::processEvents();
+}
+
+void NavigatorTest::clickAt(QPoint windowPos)
+{
+    QWindow* window = current().window()->windowHandle();
+    QTest::mouseMove(window, windowPos);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, windowPos);
+    QCoreApplication::processEvents();
+}
+
+} // namespace quirven::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/ContentFolder.h"
+
+#include "shell/Navigator.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace quirven::testing {
+
+// Runs the real navigator against a temporary content folder. Input goes in
+// at window positions through Qt's own hit-testing, as a user's would.
+class NavigatorTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    shell::Navigator& navigator() { return shell::Navigator::instance(); }
+    shell::Page& current();
+
+    // Starts the program on a page (Form1 as at start-up, or any other page
+    // for tests of that page alone).
+    shell::Page& start(const char* page = "Form1");
+
+    // The centre of a control of the page on screen, in window coordinates.
+    QPoint centreOf(const char* control);
+    void moveTo(QPoint windowPos);
+    void moveOver(const char* control) { moveTo(centreOf(control)); }
+    void clickAt(QPoint windowPos);
+    void click(const char* control) { clickAt(centreOf(control)); }
+
+    ContentFolder content;
+    bool programEnded = false;
+};
+
+} // namespace quirven::testing
