@@ -92,9 +92,10 @@ struct EditTextCharacter {
     std::string initialText;
 };
 
-// The up state of a button, drawn as a still picture.
+// A button plays no part in input here; its up state is shown as a
+// one-frame timeline that never advances.
 struct ButtonCharacter {
-    std::vector<PlaceObject> upState;
+    Timeline upState;
 };
 
 using Character = std::variant<ShapeCharacter, MorphShapeCharacter, BitmapCharacter, SpriteCharacter,

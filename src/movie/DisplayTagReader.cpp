@@ -118,6 +118,7 @@ std::vector<FrameAction> readActions(ByteReader& in)
 ButtonCharacter readButton(ByteReader& in, int buttonVersion)
 {
     ButtonCharacter button;
+    button.upState.frames.resize(1);
     if (buttonVersion == 2) {
         in.u8();  // menu tracking
         in.u16(); // offset of the actions
@@ -143,7 +144,7 @@ ButtonCharacter readButton(ByteReader& in, int buttonVersion)
             }
         }
         if (flags & 0x01)
-            button.upState.push_back(p);
+            button.upState.frames[0].displayTags.push_back(p);
     }
     in.skip(in.remaining());
     return button;

@@ -146,8 +146,9 @@ std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudge
         }
         ShapeRecord r;
         if (in.flag()) {
+            bool straight = in.flag();
             unsigned n = in.bits(4) + 2;
-            if (in.flag()) {
+            if (straight) {
                 r.kind = ShapeRecord::Kind::Line;
                 if (in.flag()) {
                     r.anchorDx = in.signedBits(n);

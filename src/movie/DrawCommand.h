@@ -1,0 +1,37 @@
+#pragma once
+
+#include "movie/Characters.h"
+#include "movie/ShapeGeometry.h"
+
+#include <QPainterPath>
+#include <QTransform>
+
+#include <vector>
+
+namespace quirven::movie {
+
+// One step of drawing a frame, in device coordinates. The scene builder
+// emits these from the display list; the frame painter executes them.
+struct DrawCommand {
+    enum class Kind : uint8_t {
+        Shape,     // geometry under transform with colour transform
+        Glyphs,    // path filled with one colour
+        EditText,  // a text field in a device font
+        PushClip,  // intersect the clip with `clip` (device space)
+        PopClip,
+        PushLayer, // draw into a fresh layer until PopLayer...
+        PopLayer,  // ...then composite it with `blend`
+    };
+    Kind kind = Kind::Shape;
+    const ShapeGeometry* geometry = nullptr;
+    QTransform transform;
+    ColorTransform colorTransform;
+    QPainterPath path; // Glyphs: in the transform's source space; PushClip: device space
+    Rgba color;
+    BlendMode blend = BlendMode::Normal;
+    const EditTextCharacter* editText = nullptr;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+} // namespace quirven::movie

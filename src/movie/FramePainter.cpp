@@ -1,0 +1,290 @@
+#include "movie/FramePainter.h"
+
+#include <QPainter>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+namespace quirven::movie {
+
+namespace {
+
+// The format's gradients live in a square 32768 twips wide centred on 0.
+constexpr double gradientHalfSide = 16384.0;
+
+QColor toLinearDisplay(const QColor& a, const QColor& b, double t)
+{
+    auto toLinear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto toSrgb = [](double c) { return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055; };
+    auto mix = [&](double x, double y) { return toSrgb(toLinear(x) + (toLinear(y) - toLinear(x)) * t); };
+    return QColor::fromRgbF(float(mix(a.redF(), b.redF())), float(mix(a.greenF(), b.greenF())),
+                            float(mix(a.blueF(), b.blueF())), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+QGradientStops gradientStops(const Gradient& g, const ColorTransform& colors)
+{
+    QGradientStops stops;
+    for (const auto& s : g.stops)
+        stops.append({s.ratio / 255.0, colors.apply(s.color).toQColor()});
+    if (g.interpolation == Interpolation::Linear && stops.size() > 1) {
+        // Qt blends stops in display space; blending in linear light is
+        // approximated with extra stops between each pair.
+        QGradientStops fine;
+        for (qsizetype i = 0; i + 1 < stops.size(); ++i) {
+            constexpr int steps = 8;
+            for (int k = 0; k < steps; ++k) {
+                double t = double(k) / steps;
+                fine.append({stops[i].first + (stops[i + 1].first - stops[i].first) * t,
+                             toLinearDisplay(stops[i].second, stops[i + 1].second, t)});
+            }
+        }
+        fine.append(stops.back());
+        stops = fine;
+    }
+    return stops;
+}
+
+QGradient::Spread spreadOf(SpreadMode mode)
+{
+    switch (mode) {
+    case SpreadMode::Reflect: return QGradient::ReflectSpread;
+    case SpreadMode::Repeat: return QGradient::RepeatSpread;
+    case SpreadMode::Pad: break;
+    }
+    return QGradient::PadSpread;
+}
+
+class FramePainter {
+public:
+    FramePainter(QImage& target, RenderCache& cache, bool antialias) : cache_(cache), antialias_(antialias)
+    {
+        push(target);
+    }
+    ~FramePainter()
+    {
+        while (!painters_.empty()) {
+            painters_.back()->end();
+            painters_.pop_back();
+        }
+    }
+
+    void run(const DrawList& commands)
+    {
+        for (const DrawCommand& cmd : commands) {
+            switch (cmd.kind) {
+            case DrawCommand::Kind::Shape: drawShape(cmd); break;
+            case DrawCommand::Kind::Glyphs:
+                painter().setTransform(cmd.transform);
+                painter().fillPath(cmd.path, cmd.color.toQColor());
+                break;
+            case DrawCommand::Kind::EditText: drawEditText(cmd); break;
+            case DrawCommand::Kind::PushClip:
+                painter().save();
+                painter().setTransform(QTransform());
+                painter().setClipPath(cmd.path, Qt::IntersectClip);
+                break;
+            case DrawCommand::Kind::PopClip: painter().restore(); break;
+            case DrawCommand::Kind::PushLayer: {
+                auto layer = std::make_unique<QImage>(painter().device()->width(), painter().device()->height(),
+                                                      QImage::Format_ARGB32_Premultiplied);
+                layer->fill(Qt::transparent);
+                ownedLayers_.push_back(std::move(layer));
+                push(*ownedLayers_.back());
+                break;
+            }
+            case DrawCommand::Kind::PopLayer: popLayer(cmd.blend); break;
+            }
+        }
+    }
+
+private:
+    QPainter& painter() { return *painters_.back(); }
+
+    void push(QImage& image)
+    {
+        auto p = std::make_unique<QPainter>(&image);
+        p->setRenderHint(QPainter::Antialiasing, antialias_);
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painters_.push_back(std::move(p));
+    }
+
+    void popLayer(BlendMode blend)
+    {
+        if (painters_.size() < 2 || ownedLayers_.empty())
+            return;
+        painters_.back()->end();
+        painters_.pop_back();
+        QImage layer = std::move(*ownedLayers_.back());
+        ownedLayers_.pop_back();
+        QPainter& p = painter();
+        p.save();
+        p.setTransform(QTransform());
+        QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+        switch (blend) {
+        case BlendMode::Multiply: mode = QPainter::CompositionMode_Multiply; break;
+        case BlendMode::Screen: mode = QPainter::CompositionMode_Screen; break;
+        case BlendMode::Lighten: mode = QPainter::CompositionMode_Lighten; break;
+        case BlendMode::Darken: mode = QPainter::CompositionMode_Darken; break;
+        case BlendMode::Difference:
+        case BlendMode::Subtract: mode = QPainter::CompositionMode_Difference; break;
+        case BlendMode::Add: mode = QPainter::CompositionMode_Plus; break;
+        case BlendMode::Alpha: mode = QPainter::CompositionMode_DestinationIn; break;
+        case BlendMode::Erase: mode = QPainter::CompositionMode_DestinationOut; break;
+        case BlendMode::Overlay: mode = QPainter::CompositionMode_Overlay; break;
+        case BlendMode::HardLight: mode = QPainter::CompositionMode_HardLight; break;
+        case BlendMode::Invert: {
+            // White where the layer covers: its difference with the page inverts it.
+            QPainter white(&layer);
+            white.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            white.fillRect(layer.rect(), Qt::white);
+            white.end();
+            mode = QPainter::CompositionMode_Difference;
+            break;
+        }
+        case BlendMode::Normal:
+        case BlendMode::Layer: break;
+        }
+        p.setCompositionMode(mode);
+        p.drawImage(0, 0, layer);
+        p.restore();
+    }
+
+    QBrush brushFor(const FillStyle& fill, const ColorTransform& colors)
+    {
+        switch (fill.kind) {
+        case FillKind::Solid: return QBrush(colors.apply(fill.color).toQColor());
+        case FillKind::LinearGradient:
+        case FillKind::RadialGradient:
+        case FillKind::FocalGradient: {
+            if (fill.gradient.stops.empty())
+                return Qt::NoBrush;
+            if (fill.gradient.stops.size() == 1)
+                return QBrush(colors.apply(fill.gradient.stops[0].color).toQColor());
+            QGradient gradient = fill.kind == FillKind::LinearGradient
+                ? QGradient(QLinearGradient(-gradientHalfSide, 0, gradientHalfSide, 0))
+                : QGradient(QRadialGradient(QPointF(0, 0), gradientHalfSide,
+                                            QPointF(fill.gradient.focalPoint * gradientHalfSide, 0)));
+            gradient.setSpread(spreadOf(fill.gradient.spread));
+            gradient.setStops(gradientStops(fill.gradient, colors));
+            QBrush brush(gradient);
+            brush.setTransform(fill.matrix.toQTransform());
+            return brush;
+        }
+        case FillKind::Bitmap: {
+            const QImage& image = cache_.bitmap(fill.bitmapId, colors);
+            if (image.isNull())
+                return Qt::NoBrush;
+            QBrush brush(image);
+            brush.setTransform(fill.matrix.toQTransform());
+            return brush;
+        }
+        }
+        return Qt::NoBrush;
+    }
+
+    QPen penFor(const LineStyle& line, const ColorTransform& colors, const QTransform& transform)
+    {
+        QPen pen(line.hasFill ? brushFor(line.fill, colors) : QBrush(colors.apply(line.color).toQColor()), line.width);
+        double scale = std::sqrt(std::abs(transform.determinant()));
+        if (line.width * scale < 1.0) {
+            // However thin or shrunk, a line stays visible as a hairline.
+            pen.setCosmetic(true);
+            pen.setWidthF(1.0);
+        }
+        pen.setCapStyle(line.startCap == CapStyle::None ? Qt::FlatCap
+                        : line.startCap == CapStyle::Square ? Qt::SquareCap : Qt::RoundCap);
+        pen.setJoinStyle(line.join == JoinStyle::Bevel ? Qt::BevelJoin
+                         : line.join == JoinStyle::Miter ? Qt::MiterJoin : Qt::RoundJoin);
+        pen.setMiterLimit(line.miterLimit);
+        return pen;
+    }
+
+    void drawShape(const DrawCommand& cmd)
+    {
+        QPainter& p = painter();
+        p.setTransform(cmd.transform);
+        for (const ShapeLayer& layer : cmd.geometry->layers) {
+            if (layer.kind == ShapeLayer::Kind::Fill) {
+                QBrush brush = brushFor(layer.fill, cmd.colorTransform);
+                if (brush.style() == Qt::NoBrush)
+                    continue;
+                if (layer.fill.kind == FillKind::Bitmap)
+                    p.setRenderHint(QPainter::SmoothPixmapTransform, layer.fill.bitmapSmoothed);
+                p.fillPath(layer.path, brush);
+            } else {
+                p.strokePath(layer.path, penFor(layer.line, cmd.colorTransform, cmd.transform));
+            }
+        }
+    }
+
+    void drawEditText(const DrawCommand& cmd)
+    {
+        const EditTextCharacter& field = *cmd.editText;
+        QString text = QString::fromUtf8(field.initialText.c_str());
+        if (field.html) {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+        if (text.isEmpty())
+            return;
+        QString family = QString::fromUtf8(field.fontClass.c_str());
+        if (field.hasFont)
+            if (const Character* c = cache_.movie().character(field.fontId))
+                if (const auto* font = std::get_if<FontCharacter>(c))
+                    family = QString::fromUtf8(font->name.c_str());
+        QFont font;
+        if (family == QLatin1String("_sans"))
+            font.setStyleHint(QFont::SansSerif);
+        else if (family == QLatin1String("_serif"))
+            font.setStyleHint(QFont::Serif);
+        else if (family == QLatin1String("_typewriter"))
+            font.setStyleHint(QFont::TypeWriter);
+        else if (!family.isEmpty())
+            font.setFamily(family);
+        font.setPixelSize(std::max(1, int(field.height)));
+        QPainter& p = painter();
+        p.setTransform(cmd.transform);
+        p.setFont(font);
+        p.setPen(cmd.color.toQColor());
+        // Text fields keep a two-pixel gutter inside their bounds.
+        constexpr int gutter = 40;
+        QRectF box = field.bounds.toQRectF().adjusted(gutter + field.leftMargin, gutter, -gutter - field.rightMargin, -gutter);
+        int flags = Qt::AlignTop;
+        switch (field.align) {
+        case EditTextCharacter::Align::Left: flags |= Qt::AlignLeft; break;
+        case EditTextCharacter::Align::Right: flags |= Qt::AlignRight; break;
+        case EditTextCharacter::Align::Center: flags |= Qt::AlignHCenter; break;
+        case EditTextCharacter::Align::Justify: flags |= Qt::AlignJustify; break;
+        }
+        if (field.wordWrap)
+            flags |= Qt::TextWordWrap;
+        p.drawText(box, flags, text);
+    }
+
+    RenderCache& cache_;
+    bool antialias_;
+    std::vector<std::unique_ptr<QPainter>> painters_;
+    std::vector<std::unique_ptr<QImage>> ownedLayers_;
+};
+
+} // namespace
+
+void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache, bool antialias)
+{
+    FramePainter painter(target, cache, antialias);
+    painter.run(commands);
+}
+
+void paintFrameOnWidget(QWidget& widget, const QImage& frame, QPoint at, const QColor& background)
+{
+    QPainter p(&widget);
+    if (background.isValid())
+        p.fillRect(widget.rect(), background);
+    if (!frame.isNull())
+        p.drawImage(at, frame);
+}
+
+} // namespace quirven::movie

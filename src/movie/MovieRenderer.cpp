@@ -1,0 +1,34 @@
+#include "movie/MovieRenderer.h"
+
+#include "movie/FramePainter.h"
+
+#include <cmath>
+
+namespace quirven::movie {
+
+QTransform MovieRenderer::stageTransform(const Movie& movie, double scale)
+{
+    double s = scale / Twips::perPixel;
+    return QTransform(s, 0, 0, s, -movie.stage.xMin * s, -movie.stage.yMin * s);
+}
+
+void MovieRenderer::render(const MoviePlayer& player, QImage& target, const QTransform& stageToDevice, bool antialias)
+{
+    SceneBuilder builder(cache_);
+    DrawList commands = builder.build(player.root(), stageToDevice, QRectF(target.rect()));
+    paintDrawList(target, commands, cache_, antialias);
+}
+
+QImage renderStage(const MoviePlayer& player, MovieRenderer& renderer)
+{
+    const Movie& movie = player.movie();
+    int width = std::clamp(int(std::ceil(movie.stage.width() / Twips::perPixel)), 1, 8192);
+    int height = std::clamp(int(std::ceil(movie.stage.height() / Twips::perPixel)), 1, 8192);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    Rgba bg = movie.background;
+    image.fill(QColor(bg.r, bg.g, bg.b));
+    renderer.render(player, image, MovieRenderer::stageTransform(movie));
+    return image;
+}
+
+} // namespace quirven::movie

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "movie/BitmapDecoder.h"
+#include "movie/Movie.h"
+#include "movie/ShapeGeometry.h"
+
+#include <QImage>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace quirven::movie {
+
+// What the renderer derives from the immutable model and keeps between
+// frames: shape paths, morph shapes at the ratios in use, decoded bitmaps.
+class RenderCache {
+public:
+    explicit RenderCache(std::shared_ptr<const Movie> movie) : movie_(std::move(movie)) {}
+
+    const Movie& movie() const { return *movie_; }
+    const ShapeGeometry& shape(const ShapeCharacter& shape);
+    const ShapeGeometry& morph(const MorphShapeCharacter& morph, uint16_t ratio);
+    const ShapeGeometry& glyph(const Glyph& glyph);
+    // Null image when the id names no decodable bitmap.
+    const QImage& bitmap(uint16_t id);
+    const QImage& bitmap(uint16_t id, const ColorTransform& transform);
+
+private:
+    std::shared_ptr<const Movie> movie_;
+    std::unordered_map<const void*, ShapeGeometry> shapes_;
+    std::map<std::pair<const void*, uint16_t>, ShapeGeometry> morphs_;
+    std::unordered_map<uint16_t, QImage> bitmaps_;
+    std::map<std::pair<uint16_t, std::vector<int32_t>>, QImage> tintedBitmaps_;
+};
+
+} // namespace quirven::movie
