@@ -3,6 +3,8 @@
 #include "platform/Label.h"
 #include "platform/PageWindow.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using quirven::testing::CoverTest;
@@ -98,6 +100,18 @@ TEST_F(CoverTest, FocusOrderRunsFromB1ToAtras)
     order.removeAll("punto_logo");
     EXPECT_EQ(order.mid(0, expected.size()), expected);
     EXPECT_TRUE(current().picture("B1")->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CoverTest, ButtonImagesAreFoundInAFolderOfOtherCapitals)
+{
+    ASSERT_TRUE(QDir(content.root()).rename("Botones", "BOTONES"));
+    QFile::rename(content.path("BOTONES/B2.bmp"), content.path("BOTONES/b2.BMP"));
+    moveOver("B5");
+    EXPECT_EQ(shown("B5"), *quirven::platform::LoadPicture(content.path("BOTONES/b2.BMP")));
 }
 
 } // namespace
