@@ -30,6 +30,7 @@ struct DrawCommand {
     Rgba color;
     BlendMode blend = BlendMode::Normal;
     const EditTextCharacter* editText = nullptr;
+    double stagePixelsPerTwip = 0.05; // for lines that keep their width whatever the object's scale
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -26,8 +26,18 @@ QColor toLinearDisplay(const QColor& a, const QColor& b, double t)
 QGradientStops gradientStops(const Gradient& g, const ColorTransform& colors)
 {
     QGradientStops stops;
-    for (const auto& s : g.stops)
-        stops.append({s.ratio / 255.0, colors.apply(s.color).toQColor()});
+    // A stop placed before its predecessor takes the predecessor's place,
+    // which turns the pair into a hard edge.
+    // Qt keeps one stop per position, so equal ones are set a hair apart.
+    double last = -1;
+    for (const auto& s : g.stops) {
+        double position = std::min(1.0, std::max(s.ratio / 255.0, last + 1e-5));
+        if (position <= last)
+            stops.back().second = colors.apply(s.color).toQColor();
+        else
+            stops.append({position, colors.apply(s.color).toQColor()});
+        last = position;
+    }
     if (g.interpolation == Interpolation::Linear && stops.size() > 1) {
         // Qt blends stops in display space; blending in linear light is
         // approximated with extra stops between each pair.
@@ -184,11 +194,15 @@ private:
         return Qt::NoBrush;
     }
 
-    QPen penFor(const LineStyle& line, const ColorTransform& colors, const QTransform& transform)
+    QPen penFor(const LineStyle& line, const ColorTransform& colors, const QTransform& transform, double stageScale)
     {
         QPen pen(line.hasFill ? brushFor(line.fill, colors) : QBrush(colors.apply(line.color).toQColor()), line.width);
         double scale = std::sqrt(std::abs(transform.determinant()));
-        if (line.width * scale < 1.0) {
+        if (!line.scaleHorizontally && !line.scaleVertically) {
+            // The line keeps its width on the stage however its object is scaled.
+            pen.setCosmetic(true);
+            pen.setWidthF(std::max(1.0, line.width * stageScale));
+        } else if (line.width * scale < 1.0) {
             // However thin or shrunk, a line stays visible as a hairline.
             pen.setCosmetic(true);
             pen.setWidthF(1.0);
@@ -214,7 +228,7 @@ private:
                     p.setRenderHint(QPainter::SmoothPixmapTransform, layer.fill.bitmapSmoothed);
                 p.fillPath(layer.path, brush);
             } else {
-                p.strokePath(layer.path, penFor(layer.line, cmd.colorTransform, cmd.transform));
+                p.strokePath(layer.path, penFor(layer.line, cmd.colorTransform, cmd.transform, cmd.stagePixelsPerTwip));
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "movie/SceneBuilder.h"
 
+#include <cmath>
+
 namespace quirven::movie {
 
 namespace {
@@ -15,6 +17,7 @@ DrawList SceneBuilder::build(const TimelinePlayer& root, const QTransform& stage
 {
     out_.clear();
     visible_ = visible;
+    stagePixelsPerTwip_ = std::sqrt(std::abs(stageToDevice.determinant()));
     walk(root.displayList(), stageToDevice, ColorTransform{}, 0);
     return std::move(out_);
 }
@@ -85,6 +88,7 @@ void SceneBuilder::emitShape(const ShapeGeometry& geometry, const QTransform& to
     cmd.geometry = &geometry;
     cmd.transform = toDevice;
     cmd.colorTransform = colors;
+    cmd.stagePixelsPerTwip = stagePixelsPerTwip_;
     out_.push_back(std::move(cmd));
 }
 

@@ -25,6 +25,7 @@ private:
     RenderCache& cache_;
     DrawList out_;
     QRectF visible_;
+    double stagePixelsPerTwip_ = 0.05;
 };
 
 } // namespace quirven::movie

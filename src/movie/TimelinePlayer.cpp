@@ -160,13 +160,27 @@ void TimelinePlayer::startNested(DisplayObject& object)
     }
 }
 
+namespace {
+// A move may swap one drawn character for another, but an instance with a
+// timeline of its own is never swapped in or out that way: the players of
+// the era keep the old character and only apply the new placement.
+bool canReplace(const Character* current, const Character* next)
+{
+    auto hasTimeline = [](const Character* c) {
+        return c && (std::holds_alternative<SpriteCharacter>(*c) || std::holds_alternative<ButtonCharacter>(*c));
+    };
+    return !hasTimeline(current) && !hasTimeline(next);
+}
+} // namespace
+
 void TimelinePlayer::apply(const PlaceObject& place)
 {
     auto it = list_.find(place.depth);
     DisplayObject* object = nullptr;
     if (it != list_.end() && place.move) {
         object = &it->second;
-        if (place.hasCharacter && place.characterId != object->characterId) {
+        if (place.hasCharacter && place.characterId != object->characterId
+            && canReplace(object->character, movie_.character(place.characterId))) {
             object->characterId = place.characterId;
             object->character = movie_.character(place.characterId);
             startNested(*object);
