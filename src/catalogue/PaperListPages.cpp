@@ -1,32 +1,35 @@
 #include "catalogue/PaperListPages.h"
 
+#include "catalogue/PaperListPage.h"
+#include "layouts/PaperTables.h"
 #include "shell/Navigator.h"
 
 namespace quirven::catalogue {
 
 namespace {
-struct Bare {
-    const char* name;
-    layouts::PageLayout layout;
+
+using enum ListLoad;
+
+// Each page's list, its Load, and where Menu, Atras and ADELANTE lead.
+constexpr PaperListPageSpec Pages[] = {
+    {"MAGISTRALES", layouts::keynoteList, TopSizeButtonRow, {"Form1", "Form3", "Form4"}},
+    {"Form4", layouts::axis1List, SizeOnly, {"Form1", "MAGISTRALES", "DOCs2"}},
+    {"DOCs2", layouts::axis2List, TopSizeButtonRow, {"Form1", "Form4", "DOCS3"}},
+    {"DOCS3", layouts::axis3FirstList, TopSizeButtonRow, {"Form1", "DOCs2", "DOCS3_2"}},
+    {"DOCS3_2", layouts::axis3SecondList, TopSizeButtonRow, {"Form1", "DOCS3", "DOCS4"}},
+    {"DOCS4", layouts::axis4FirstList, TopSizeButtonRow, {"Form1", "DOCS3_2", "DOCS4_2"}},
+    {"DOCS4_2", layouts::axis4SecondList, TopSizeButtonRow, {"Form1", "DOCS4", "DOCS5"}},
+    {"DOCS5", layouts::axis5List, TopSizeButtonRow, {"Form1", "DOCS4_2", "DOCS6"}},
+    {"DOCS6", layouts::axis6FirstList, TopSizeButtonRow, {"Form1", "DOCS5", "DOCS6_2"}},
+    {"DOCS6_2", layouts::axis6SecondList, TopSizeButtonRow, {"Form1", "DOCS6", "Form5"}},
 };
-const Bare BarePages[] = {
-    {"MAGISTRALES", {.caption = "Ponencias magistrales", .clientWidth = 14520, .clientHeight = 7545, .icon = "icon"}},
-    {"Form4", {.caption = "Ponencias del eje temático número 1", .clientWidth = 15195, .clientHeight = 10530, .icon = "icon"}},
-    {"DOCs2", {.caption = "Ponencias del eje temático 2", .clientWidth = 14970, .clientHeight = 9465, .icon = "icon"}},
-    {"DOCS3", {.caption = "Ponencias del eje temático número 3", .clientWidth = 15105, .clientHeight = 10455, .icon = "icon"}},
-    {"DOCS3_2", {.caption = "Ponencias del eje temático número 3", .clientWidth = 15075, .clientHeight = 9480, .icon = "hand-cursor"}},
-    {"DOCS4", {.caption = "Ponencias del eje temático número 4", .clientWidth = 15195, .clientHeight = 10530, .icon = "icon"}},
-    {"DOCS4_2", {.caption = "Ponencias del eje temático número 4", .clientWidth = 15195, .clientHeight = 10530, .icon = "icon"}},
-    {"DOCS5", {.caption = "Ponencias del eje temático número 5", .clientWidth = 15195, .clientHeight = 10530, .icon = "icon"}},
-    {"DOCS6", {.caption = "Ponencias del eje temático número 6", .clientWidth = 15195, .clientHeight = 10530, .icon = "icon"}},
-    {"DOCS6_2", {.caption = "Ponencias del eje temático número 6", .clientWidth = 15195, .clientHeight = 10530, .icon = "icon"}},
-};
+
 } // namespace
 
 void registerPaperListPages(shell::Navigator& navigator)
 {
-    for (const Bare& bare : BarePages)
-        navigator.registerPage(bare.name, [&bare] { return std::make_unique<shell::Page>(bare.name, bare.layout); });
+    for (const PaperListPageSpec& spec : Pages)
+        navigator.registerPage(spec.name, [&spec] { return std::make_unique<PaperListPage>(spec); });
 }
 
 } // namespace quirven::catalogue

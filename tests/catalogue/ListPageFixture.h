@@ -1,0 +1,91 @@
+#pragma once
+
+#include "catalogue/ListPageExpectations.h"
+#include "support/NavigatorTest.h"
+
+#include "platform/Label.h"
+#include "platform/PageWindow.h"
+#include "platform/Twips.h"
+#include "shell/Page.h"
+
+#include <QColor>
+#include <QRect>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace quirven::testing::lists {
+
+inline const QColor Title(255, 159, 0);
+inline const QColor Hover(255, 0, 0);
+
+// Bare on every list page: left of the emblem, above the navigation row,
+// outside the keynote frame.
+inline constexpr QPoint BarePage{10, 200};
+
+inline std::string pageName(const ::testing::TestParamInfo<ExpectedPage>& info)
+{
+    return info.param.page;
+}
+
+inline std::vector<ExpectedTitle> titlesOf(const char* page)
+{
+    std::vector<ExpectedTitle> titles;
+    for (const ExpectedTitle& title : ExpectedTitles) {
+        if (std::strcmp(title.page, page) == 0)
+            titles.push_back(title);
+    }
+    return titles;
+}
+
+inline QRect pixels(int left, int top, int width, int height)
+{
+    using platform::twipsToPixels;
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+// One list page on screen, the pointer parked on its bare page.
+class ListPageTest : public NavigatorTest, public ::testing::WithParamInterface<ExpectedPage> {
+protected:
+    void SetUp() override
+    {
+        NavigatorTest::SetUp();
+        start(GetParam().page);
+        moveTo(BarePage);
+    }
+
+    const ExpectedPage& expected() const { return GetParam(); }
+    std::vector<ExpectedTitle> titles() const { return titlesOf(GetParam().page); }
+
+    platform::Label* label(const char* control) { return current().label(control); }
+    QColor colourOf(const char* control) { return label(control)->foreColor(); }
+
+    // The controls that are titles and show `colour`.
+    std::vector<std::string> titlesIn(const QColor& colour)
+    {
+        std::vector<std::string> names;
+        for (const ExpectedTitle& title : titles()) {
+            if (colourOf(title.control) == colour)
+                names.push_back(title.control);
+        }
+        return names;
+    }
+
+    // A point in the 225-twip gap below a title, in its column.
+    QPoint gapBelow(const char* control)
+    {
+        const QRect box = label(control)->geometry();
+        return QPoint(box.center().x(), box.bottom() + 8);
+    }
+
+    void goTo(const char* page)
+    {
+        shell::GoToPage(page);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(current().window()));
+    }
+};
+
+} // namespace quirven::testing::lists
