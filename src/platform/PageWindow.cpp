@@ -92,25 +92,54 @@ int PageWindow::heightTwips() const
 void PageWindow::applyOuterSize()
 {
     const QMargins frame = frameMargins();
+    appliedFrame_ = frame;
     setFixedSize(outerWidthPx_ - frame.left() - frame.right(),
                  outerHeightPx_ - frame.top() - frame.bottom());
 }
 
-void PageWindow::centreHorizontally()
+int PageWindow::centredLeft() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return;
-    const int left = screen->geometry().left() + (screen->geometry().width() - outerWidthPx_) / 2;
-    move(left, y());
+        return x();
+    return screen->geometry().left() + (screen->geometry().width() - outerWidthPx_) / 2;
+}
+
+void PageWindow::centreHorizontally()
+{
+    move(centredLeft(), y());
 }
 
 void PageWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Once shown, the window manager's own frame is known: keep the outer
-    // size the page asked for.
+    followFrame();
+}
+
+void PageWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    followFrame();
+}
+
+void PageWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        followFrame();
+}
+
+void PageWindow::followFrame()
+{
+    // The window manager adds its frame some time after the window is shown;
+    // Qt learns of it by the time the window is moved or activated. Keep the outer size and the top edge that the
+    // page asked for in terms of the real frame.
+    const QMargins frame = frameMargins();
+    if (frame == appliedFrame_)
+        return;
+    appliedFrame_ = frame;
     applyOuterSize();
+    move(centredLeft(), topPx_);
 }
 
 void PageWindow::paintEvent(QPaintEvent*)

@@ -46,16 +46,21 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyOuterSize();
     void centreHorizontally();
+    int centredLeft() const;
+    void followFrame();
 
     QImage background_;
     std::vector<Shape> shapes_;
     int outerWidthPx_ = 0;
     int outerHeightPx_ = 0;
     int topPx_ = 0;
+    QMargins appliedFrame_;
 };
 
 } // namespace quirven::platform
