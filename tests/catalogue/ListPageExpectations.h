@@ -6,6 +6,8 @@
 
 #include <QPoint>
 
+#include <ostream>
+
 namespace quirven::testing {
 
 struct ExpectedPage {
@@ -22,6 +24,11 @@ struct ExpectedPage {
     const char* adelanteTarget;
     int titles;
 };
+
+inline void PrintTo(const ExpectedPage& page, std::ostream* out)
+{
+    *out << page.page;
+}
 
 inline constexpr QPoint RowMenu{800, 624}, RowAtras{848, 624}, RowAdelante{896, 624};
 
