@@ -24,6 +24,11 @@ void NavigatorTest::SetUp()
 
 void NavigatorTest::TearDown()
 {
+    // Qt drops a move to the point where the pointer already is. Leave the
+    // pointer where no test puts it, so that the next test's first move to
+    // any point arrives.
+    if (shell::Page* page = navigator().current(); page && page->window())
+        QTest::mouseMove(page->window()->windowHandle(), QPoint(-40, -40));
     navigator().destroyAllPages();
     navigator().onProgramEnd = {};
     platform::setClockForTesting({});
