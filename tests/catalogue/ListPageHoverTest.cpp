@@ -30,17 +30,33 @@ TEST_P(ListPageHover, GapBelowEachTitleIsBarePage)
 }
 
 // Without a move over bare page in between, the title left keeps its colour.
-TEST_P(ListPageHover, PassingStraightToTheNextTitleLeavesBothInHover)
+using ListPageTitlePairs = ListPageTest;
+
+TEST_P(ListPageTitlePairs, PassingStraightToTheNextTitleLeavesBothInHover)
 {
     const auto list = titles();
-    if (list.size() < 2)
-        GTEST_SKIP() << "one title only";
-    moveOver(list[0].control);
-    moveOver(list[1].control);
-    EXPECT_EQ(titlesIn(Hover), (Names{list[0].control, list[1].control}));
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+        SCOPED_TRACE(list[i].control);
+        moveTo(BarePage);
+        moveOver(list[i].control);
+        moveOver(list[i + 1].control);
+        EXPECT_EQ(titlesIn(Hover), (Names{list[i].control, list[i + 1].control}));
+    }
     moveTo(BarePage);
     EXPECT_EQ(titlesIn(Title).size(), list.size());
 }
+
+std::vector<ExpectedPage> pagesWithSeveralTitles()
+{
+    std::vector<ExpectedPage> pages;
+    for (const ExpectedPage& page : ExpectedPages) {
+        if (page.titles > 1)
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(NinePages, ListPageTitlePairs, ::testing::ValuesIn(pagesWithSeveralTitles()), pageName);
 
 TEST_P(ListPageHover, EmblemPartCaptionAndButtonsChangeNoColour)
 {
