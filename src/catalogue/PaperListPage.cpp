@@ -16,8 +16,8 @@ QString documentPath(const layouts::PaperTitle& title)
     return QString::fromUtf8(title.prefix) + QString::fromUtf8(title.author) + QString::fromUtf8(title.suffix);
 }
 
-PaperListPage::PaperListPage(const PaperListPageSpec& spec)
-    : Page(spec.name, layouts::pageLayoutOf(spec.list())), spec_(spec), list_(spec.list())
+PaperListPage::PaperListPage(const ListPageMember& member)
+    : Page(member.name, layouts::pageLayoutOf(member.list())), member_(member), list_(member.list())
 {
 }
 
@@ -36,7 +36,7 @@ void PaperListPage::wireControls()
 
 void PaperListPage::Form_Load()
 {
-    if (spec_.load == ListLoad::SizeOnly) {
+    if (member_.load == ListLoad::SizeOnly) {
         setPageSize();
         return;
     }
@@ -64,17 +64,17 @@ void PaperListPage::DOC_Click(const layouts::PaperTitle& title)
 
 void PaperListPage::Menu_Click()
 {
-    shell::GoToPage(spec_.targets.menu);
+    shell::GoToPage(member_.targets.menu);
 }
 
 void PaperListPage::Atras_Click()
 {
-    shell::GoToPage(spec_.targets.atras);
+    shell::GoToPage(member_.targets.atras);
 }
 
 void PaperListPage::ADELANTE_Click()
 {
-    shell::GoToPage(spec_.targets.adelante);
+    shell::GoToPage(member_.targets.adelante);
 }
 
 } // namespace quirven::catalogue

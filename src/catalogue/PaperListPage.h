@@ -21,7 +21,7 @@ struct NavTargets {
 
 // One of the ten list pages: the paper list it shows, its Load and where its
 // buttons lead.
-struct PaperListPageSpec {
+struct ListPageMember {
     const char* name;
     const layouts::PaperList& (*list)();
     ListLoad load;
@@ -36,7 +36,7 @@ QString documentPath(const layouts::PaperTitle& title);
 // document when clicked.
 class PaperListPage : public shell::Page {
 public:
-    explicit PaperListPage(const PaperListPageSpec& spec);
+    explicit PaperListPage(const ListPageMember& member);
 
     const layouts::PaperList& paperList() const { return list_; }
 
@@ -52,7 +52,7 @@ private:
     void Atras_Click();
     void ADELANTE_Click();
 
-    const PaperListPageSpec& spec_;
+    const ListPageMember& member_;
     const layouts::PaperList& list_;
 };
 

@@ -11,7 +11,7 @@ namespace {
 using enum ListLoad;
 
 // Each page's list, its Load, and where Menu, Atras and ADELANTE lead.
-constexpr PaperListPageSpec Pages[] = {
+constexpr ListPageMember Pages[] = {
     {"MAGISTRALES", layouts::keynoteList, TopSizeButtonRow, {"Form1", "Form3", "Form4"}},
     {"Form4", layouts::axis1List, SizeOnly, {"Form1", "MAGISTRALES", "DOCs2"}},
     {"DOCs2", layouts::axis2List, TopSizeButtonRow, {"Form1", "Form4", "DOCS3"}},
@@ -28,8 +28,8 @@ constexpr PaperListPageSpec Pages[] = {
 
 void registerPaperListPages(shell::Navigator& navigator)
 {
-    for (const PaperListPageSpec& spec : Pages)
-        navigator.registerPage(spec.name, [&spec] { return std::make_unique<PaperListPage>(spec); });
+    for (const ListPageMember& member : Pages)
+        navigator.registerPage(member.name, [&member] { return std::make_unique<PaperListPage>(member); });
 }
 
 } // namespace quirven::catalogue
