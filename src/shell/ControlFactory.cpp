@@ -28,6 +28,9 @@ QFont layoutFont(const layouts::FontSpec& spec)
     // captions keep fitting their boxes on any screen.
     font.setPixelSize(qRound(spec.points * 96.0 / 72.0));
     font.setBold(spec.bold);
+    // The free face standing in for Gill Sans joins "oe" into one letter by
+    // default, which Spanish never does ("geoespacial").
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
