@@ -37,22 +37,14 @@ std::string ByteReader::string()
     return s;
 }
 
-uint32_t ByteReader::bits(unsigned count)
+void ByteReader::refill(unsigned count)
 {
-    uint32_t value = 0;
-    while (count > 0) {
-        if (bitCount_ == 0) {
-            need(1);
-            bitBuffer_ = bytes_[pos_++];
-            bitCount_ = 8;
-        }
-        unsigned take = count < bitCount_ ? count : bitCount_;
-        unsigned shift = bitCount_ - take;
-        value = (value << take) | ((bitBuffer_ >> shift) & ((1u << take) - 1));
-        bitCount_ -= take;
-        count -= take;
+    while (bitCount_ <= 56 && pos_ < bytes_.size()) {
+        bitBuffer_ = bitBuffer_ << 8 | bytes_[pos_++];
+        bitCount_ += 8;
     }
-    return value;
+    if (count > bitCount_ || count > 32)
+        fail(ReadError::RecordPastTag, "needs more bytes than it holds");
 }
 
 int32_t ByteReader::signedBits(unsigned count)

@@ -18,9 +18,10 @@ public:
     explicit ByteReader(std::span<const uint8_t> bytes, const char* context = "file")
         : bytes_(bytes), context_(context) {}
 
-    size_t position() const { return pos_; }
-    size_t remaining() const { return bytes_.size() - pos_; }
-    bool atEnd() const { return pos_ >= bytes_.size(); }
+    // Whole bytes already loaded for bit reading but not used count as unread.
+    size_t position() const { return pos_ - bitCount_ / 8; }
+    size_t remaining() const { return bytes_.size() - position(); }
+    bool atEnd() const { return position() >= bytes_.size(); }
     const char* context() const { return context_; }
     std::span<const uint8_t> bytes() const { return bytes_; }
 
@@ -44,10 +45,20 @@ public:
     std::string string();
 
     // Bit fields, most significant bit first, as the format packs them.
-    uint32_t bits(unsigned count);
+    uint32_t bits(unsigned count)
+    {
+        if (count > bitCount_)
+            refill(count);
+        bitCount_ -= count;
+        return uint32_t((bitBuffer_ >> bitCount_) & ((uint64_t(1) << count) - 1));
+    }
     int32_t signedBits(unsigned count);
     bool flag() { return bits(1) != 0; }
-    void align() { bitCount_ = 0; }
+    void align()
+    {
+        pos_ -= bitCount_ / 8;
+        bitCount_ = 0;
+    }
 
     Rgba rgb() { Rgba c; c.r = u8(); c.g = u8(); c.b = u8(); return c; }
     Rgba rgba() { Rgba c = rgb(); c.a = u8(); return c; }
@@ -67,7 +78,9 @@ private:
     std::span<const uint8_t> bytes_;
     const char* context_;
     size_t pos_ = 0;
-    uint32_t bitBuffer_ = 0;
+    void refill(unsigned count);
+
+    uint64_t bitBuffer_ = 0;
     unsigned bitCount_ = 0;
 };
 

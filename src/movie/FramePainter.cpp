@@ -1,6 +1,9 @@
 #include "movie/FramePainter.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -228,9 +231,28 @@ private:
                     p.setRenderHint(QPainter::SmoothPixmapTransform, layer.fill.bitmapSmoothed);
                 p.fillPath(layer.path, brush);
             } else {
-                p.strokePath(layer.path, penFor(layer.line, cmd.colorTransform, cmd.transform, cmd.stagePixelsPerTwip));
+                strokeLayer(layer, penFor(layer.line, cmd.colorTransform, cmd.transform, cmd.stagePixelsPerTwip));
             }
         }
+    }
+
+    // A line that scales with its shape has the same outline in every frame,
+    // so it is stroked once in the shape's own space and then only filled.
+    void strokeLayer(const ShapeLayer& layer, const QPen& pen)
+    {
+        QPainter& p = painter();
+        if (pen.isCosmetic()) {
+            p.strokePath(layer.path, pen);
+            return;
+        }
+        if (layer.strokeOutline.isEmpty() || layer.strokeWidth != pen.widthF()) {
+            QPainterPathStroker stroker(pen);
+            stroker.setCurveThreshold(2.0); // twips: a tenth of a pixel at the stage's own size
+            layer.strokeOutline = stroker.createStroke(layer.path);
+            layer.strokeOutline.setFillRule(Qt::WindingFill);
+            layer.strokeWidth = pen.widthF();
+        }
+        p.fillPath(layer.strokeOutline, pen.brush());
     }
 
     void drawEditText(const DrawCommand& cmd)
@@ -288,8 +310,28 @@ private:
 
 void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache, bool antialias)
 {
-    FramePainter painter(target, cache, antialias);
-    painter.run(commands);
+    auto paint = [&] {
+        FramePainter painter(target, cache, antialias);
+        painter.run(commands);
+    };
+    // Qt's raster engine hands large span fills to its thread pool unless it
+    // already runs on one of the pool's threads. For a frame of many small
+    // fills that hand-off costs far more than the fills themselves, so the
+    // frame is painted on a pool thread while the caller waits.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        paint();
+        return;
+    }
+    QSemaphore done;
+    if (!pool->tryStart([&] {
+            paint();
+            done.release();
+        })) {
+        paint();
+        return;
+    }
+    done.acquire();
 }
 
 void paintFrameOnWidget(QWidget& widget, const QImage& frame, QPoint at, const QColor& background)

@@ -16,6 +16,10 @@ struct ShapeLayer {
     QPainterPath path;
     FillStyle fill;
     LineStyle line;
+    // The renderer's stroked outline of `path`, kept with the geometry it
+    // belongs to (the geometry lives in the render cache, not the model).
+    mutable QPainterPath strokeOutline;
+    mutable double strokeWidth = -1;
 };
 
 // A shape as paths, in drawing order: for each style group its fills by
