@@ -1,36 +1,231 @@
 #include "movie/MovieControl.h"
 
-#include <QPainter>
+#include "movie/FramePainter.h"
+#include "movie/MovieRenderer.h"
+#include "movie/Reader.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quirven::movie {
 
 MovieControl::MovieControl(const MovieSettings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings), loop_(settings.loop)
+    : QWidget(parent), settings_(settings), loop_(settings.loop), clock_(new QTimer(this))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::NoFocus);
+    clock_->setTimerType(Qt::PreciseTimer);
+    connect(clock_, &QTimer::timeout, this, &MovieControl::advanceFrame);
 }
 
 MovieControl::~MovieControl() = default;
 
+void MovieControl::clear()
+{
+    clock_->stop();
+    player_.reset();
+    renderer_.reset();
+    model_.reset();
+    frame_ = QImage();
+    frameStale_ = true;
+}
+
 void MovieControl::setMovie(const QString& movie)
 {
     movie_ = movie;
+    clear();
+    if (!movie.isEmpty()) {
+        const QString path = resolver_ ? resolver_(movie) : movie;
+        model_ = loadMovieFile(path); // a failure is reported there, once
+        if (model_) {
+            player_ = std::make_unique<MoviePlayer>(model_, loop_);
+            renderer_ = std::make_unique<MovieRenderer>(model_);
+            startClock();
+        }
+    }
     update();
+}
+
+void MovieControl::startClock()
+{
+    if (!model_)
+        return;
+    // Rates of 0 or beyond what a screen shows are held to a sane clock.
+    double rate = model_->frameRate > 0 ? std::clamp(model_->frameRate, 1.0, 120.0) : 12.0;
+    clock_->start(int(std::lround(1000.0 / rate)));
 }
 
 void MovieControl::setLoop(bool loop)
 {
     loop_ = loop;
+    if (!player_)
+        return;
+    player_->setLoop(loop);
+    // A movie held on its last frame by Loop False runs on once looping is allowed.
+    if (loop && !player_->root().isPlaying() && player_->root().currentFrame() + 1 == player_->root().frameCount())
+        player_->root().play();
+}
+
+void MovieControl::advanceFrame()
+{
+    if (!player_)
+        return;
+    player_->advance();
+    frameStale_ = true;
+    update();
+}
+
+void MovieControl::play()
+{
+    if (player_)
+        player_->root().play();
+}
+
+void MovieControl::pause()
+{
+    if (player_)
+        player_->root().stop();
+}
+
+void MovieControl::rewind()
+{
+    if (!player_)
+        return;
+    player_->rewind();
+    player_->root().stop();
+    frameStale_ = true;
+    update();
+}
+
+void MovieControl::forward()
+{
+    if (!player_)
+        return;
+    player_->root().gotoFrame(player_->root().currentFrame() + 1);
+    player_->root().stop();
+    frameStale_ = true;
+    update();
+}
+
+void MovieControl::back()
+{
+    if (!player_ || player_->root().currentFrame() == 0)
+        return;
+    player_->root().gotoFrame(player_->root().currentFrame() - 1);
+    player_->root().stop();
+    frameStale_ = true;
+    update();
+}
+
+int MovieControl::currentFrame() const
+{
+    return player_ ? int(player_->root().currentFrame()) + 1 : 0;
+}
+
+bool MovieControl::isPlaying() const
+{
+    return player_ && player_->root().isPlaying();
+}
+
+bool MovieControl::clockRunning() const
+{
+    return clock_->isActive();
+}
+
+QRectF MovieControl::stageRect() const
+{
+    if (!model_)
+        return {};
+    double w = model_->stage.width() / Twips::perPixel, h = model_->stage.height() / Twips::perPixel;
+    if (w <= 0 || h <= 0)
+        return {};
+    // "ShowAll", the only scale the pages use: the whole stage, aspect kept, centred.
+    double scale = std::min(width() / w, height() / h);
+    return QRectF((width() - w * scale) / 2, (height() - h * scale) / 2, w * scale, h * scale);
+}
+
+void MovieControl::renderFrame()
+{
+    if (frame_.size() != size()) {
+        frame_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        frameStale_ = true;
+    }
+    if (!frameStale_ || frame_.isNull())
+        return;
+    frame_.fill(Qt::transparent);
+    QRectF stage = stageRect();
+    double scale = stage.width() / (model_->stage.width() / Twips::perPixel);
+    QTransform toDevice = MovieRenderer::stageTransform(*model_, scale) * QTransform::fromTranslate(stage.x(), stage.y());
+    bool antialias = settings_.quality.compare(QLatin1String("Low"), Qt::CaseInsensitive) != 0;
+    renderer_->render(*player_, frame_, toDevice, antialias);
+    frameStale_ = false;
 }
 
 void MovieControl::paintEvent(QPaintEvent*)
 {
-    if (settings_.wmode == QLatin1String("Transparent"))
+    const bool transparent = settings_.wmode.compare(QLatin1String("Transparent"), Qt::CaseInsensitive) == 0;
+    QColor background;
+    if (!transparent)
+        background = model_ ? model_->background.toQColor() : QColor(Qt::white);
+    if (model_)
+        renderFrame();
+    paintFrameOnWidget(*this, model_ ? frame_ : QImage(), QPoint(0, 0), background);
+}
+
+void MovieControl::mouseMoveEvent(QMouseEvent* event)
+{
+    // The movie takes moves over its rectangle; the page behind sees none.
+    event->accept();
+}
+
+void MovieControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (!settings_.menu)
         return;
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    QMenu menu(this);
+    QAction* playAction = menu.addAction(tr("Play"));
+    playAction->setCheckable(true);
+    playAction->setChecked(isPlaying());
+    QAction* loopAction = menu.addAction(tr("Loop"));
+    loopAction->setCheckable(true);
+    loopAction->setChecked(loop_);
+    menu.addSeparator();
+    QAction* rewindAction = menu.addAction(tr("Rewind"));
+    QAction* forwardAction = menu.addAction(tr("Forward"));
+    QAction* backAction = menu.addAction(tr("Back"));
+    for (QAction* a : menu.actions())
+        a->setEnabled(hasMovie() || a == loopAction);
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == playAction)
+        playAction->isChecked() ? play() : pause();
+    else if (chosen == loopAction)
+        setLoop(loopAction->isChecked());
+    else if (chosen == rewindAction)
+        rewind();
+    else if (chosen == forwardAction)
+        forward();
+    else if (chosen == backAction)
+        back();
+}
+
+void MovieControl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (player_ && !clock_->isActive())
+        startClock();
+}
+
+void MovieControl::hideEvent(QHideEvent* event)
+{
+    // A hidden control (its page unloaded or covered) keeps no clock running.
+    clock_->stop();
+    QWidget::hideEvent(event);
 }
 
 } // namespace quirven::movie

@@ -2,11 +2,19 @@
 
 #include "movie/MovieSettings.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QTimer;
 
 namespace quirven::movie {
+
+struct Movie;
+class MoviePlayer;
+class MovieRenderer;
 
 // The movie control of a page: shows one movie file in its rectangle.
 // Pages set two properties, Movie (the file, as a content path) and Loop.
@@ -32,14 +40,44 @@ public:
     void setLoop(bool loop);
     bool loop() const { return loop_; }
 
+    // Playback, as the right-click menu offers it.
+    void play();
+    void pause();
+    void rewind();
+    void forward();
+    void back();
+
+    // One tick of the movie clock (the timer calls it; tests may too).
+    void advanceFrame();
+    bool hasMovie() const { return player_ != nullptr; }
+    int currentFrame() const; // 1-based; 0 without a movie
+    bool isPlaying() const;
+    bool clockRunning() const;
+    // Where the stage lies in the control under the Scale setting.
+    QRectF stageRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void clear();
+    void startClock();
+    void renderFrame();
+
     MovieSettings settings_;
     PathResolver resolver_;
     QString movie_;
     bool loop_;
+    std::shared_ptr<const Movie> model_;
+    std::unique_ptr<MoviePlayer> player_;
+    std::unique_ptr<MovieRenderer> renderer_;
+    QTimer* clock_; // a child: it goes with the control when the page unloads
+    QImage frame_;
+    bool frameStale_ = true;
 };
 
 } // namespace quirven::movie
