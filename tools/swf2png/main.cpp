@@ -36,13 +36,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: swf2png INPUT.swf OUTPUT.png [--frames N]\n");
         return 2;
     }
+    // The file is read before the application starts, so that a bad file
+    // gives its one line and nothing of the platform's start-up chatter.
+    auto movie = loadMovieFile(QString::fromLocal8Bit(input));
+    if (!movie)
+        return 1;
     // Text fields need fonts, which need an application; no window is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    auto movie = loadMovieFile(QString::fromLocal8Bit(input));
-    if (!movie)
-        return 1;
     MoviePlayer player(movie);
     player.showFrames(uint32_t(frames));
     MovieRenderer renderer(movie);
