@@ -8,13 +8,23 @@
 #include "shell/Navigator.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 using quirven::shell::Navigator;
 
 namespace {
+
+// One turn of a real event loop, as after the click handler that moved.
+void returnToEventLoop()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 void leave()
 {
@@ -23,7 +33,9 @@ void leave()
 }
 
 // Between the two axis 3 pages (ten and eight titles): each iteration is one
-// GoToPage, and the page left is deleted as the event loop would.
+// GoToPage followed by what the event loop then does (the page left is
+// deleted, the new one laid out and painted). Without that the posted events
+// pile up and every iteration gets slower than the one before.
 void BM_GoToPageBetweenListPages(benchmark::State& state)
 {
     QTemporaryDir content;
@@ -32,7 +44,7 @@ void BM_GoToPageBetweenListPages(benchmark::State& state)
     bool forward = true;
     for (auto _ : state) {
         Navigator::instance().goTo(forward ? "DOCS3_2" : "DOCS3");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        returnToEventLoop();
         forward = !forward;
     }
     leave();
