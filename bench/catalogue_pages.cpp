@@ -34,8 +34,9 @@ void leave()
 
 // Between the two axis 3 pages (ten and eight titles): each iteration is one
 // GoToPage followed by what the event loop then does (the page left is
-// deleted, the new one laid out and painted). Without that the posted events
-// pile up and every iteration gets slower than the one before.
+// deleted, the new one laid out and painted). Deleting the page left by hand
+// outside any event loop instead leaves Qt's posted-event list growing, and
+// each iteration then costs more than the one before.
 void BM_GoToPageBetweenListPages(benchmark::State& state)
 {
     QTemporaryDir content;
