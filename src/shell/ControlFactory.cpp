@@ -21,13 +21,13 @@ QColor toColor(layouts::Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QFont layoutFont(const layouts::FontSpec& spec)
+QFont layoutFont(const layouts::FontSpec& face)
 {
-    QFont font(QString::fromUtf8(spec.family));
+    QFont font(QString::fromUtf8(face.family));
     // Sizes in pixels at the 96 dots per inch the layouts were drawn for, so
     // captions keep fitting their boxes on any screen.
-    font.setPixelSize(qRound(spec.points * 96.0 / 72.0));
-    font.setBold(spec.bold);
+    font.setPixelSize(qRound(face.points * 96.0 / 72.0));
+    font.setBold(face.bold);
     // The free face standing in for Gill Sans joins "oe" into one letter by
     // default, which Spanish never does ("geoespacial").
     font.setStyleStrategy(QFont::PreferNoShaping);
@@ -43,10 +43,10 @@ const QCursor& HandCursor()
 
 namespace {
 
-QRect placeOf(const ControlLayout& spec)
+QRect placeOf(const ControlLayout& control)
 {
-    return QRect(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                 twipsToPixels(spec.height));
+    return QRect(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
+                 twipsToPixels(control.height));
 }
 
 void setPointer(QWidget& widget, layouts::Pointer pointer)
@@ -55,35 +55,35 @@ void setPointer(QWidget& widget, layouts::Pointer pointer)
     widget.setCursor(pointer == layouts::Pointer::Hand ? HandCursor() : QCursor(Qt::ArrowCursor));
 }
 
-QObject* buildPictureBox(const ControlLayout& spec, platform::PageWindow& window)
+QObject* buildPictureBox(const ControlLayout& control, platform::PageWindow& window)
 {
     auto* box = new platform::PictureBox(&window);
-    box->setGeometry(placeOf(spec));
-    box->setBackColor(toColor(spec.back));
-    if (spec.picture)
-        box->setPicture(layouts::storedPicture(spec.picture));
-    setPointer(*box, spec.pointer);
+    box->setGeometry(placeOf(control));
+    box->setBackColor(toColor(control.back));
+    if (control.picture)
+        box->setPicture(layouts::storedPicture(control.picture));
+    setPointer(*box, control.pointer);
     return box;
 }
 
-QObject* buildLabel(const ControlLayout& spec, platform::PageWindow& window)
+QObject* buildLabel(const ControlLayout& control, platform::PageWindow& window)
 {
     auto* label = new platform::Label(&window);
-    label->setGeometry(placeOf(spec));
-    label->setFont(layoutFont(spec.font));
-    label->setForeColor(toColor(spec.fore));
-    label->setBackColor(toColor(spec.back));
-    label->setCaption(QString::fromUtf8(spec.caption ? spec.caption : ""));
-    setPointer(*label, spec.pointer);
+    label->setGeometry(placeOf(control));
+    label->setFont(layoutFont(control.font));
+    label->setForeColor(toColor(control.fore));
+    label->setBackColor(toColor(control.back));
+    label->setCaption(QString::fromUtf8(control.caption ? control.caption : ""));
+    setPointer(*label, control.pointer);
     return label;
 }
 
-QObject* buildMovie(const ControlLayout& spec, platform::PageWindow& window)
+QObject* buildMovie(const ControlLayout& control, platform::PageWindow& window)
 {
-    const auto settings = spec.movie == layouts::MovieSettingsKind::Cover ? movie::MovieSettings::cover()
+    const auto settings = control.movie == layouts::MovieSettingsKind::Cover ? movie::MovieSettings::cover()
                                                                            : movie::MovieSettings::page();
     auto* control = new movie::MovieControl(settings, &window);
-    control->setGeometry(placeOf(spec));
+    control->setGeometry(placeOf(control));
     control->setPathResolver(platform::resolveContentPath);
     control->setCursor(Qt::ArrowCursor);
     return control;
@@ -91,21 +91,21 @@ QObject* buildMovie(const ControlLayout& spec, platform::PageWindow& window)
 
 } // namespace
 
-QObject* buildControl(const ControlLayout& spec, platform::PageWindow& window)
+QObject* buildControl(const ControlLayout& control, platform::PageWindow& window)
 {
-    switch (spec.kind) {
+    switch (control.kind) {
     case ControlKind::PictureBox:
-        return buildPictureBox(spec, window);
+        return buildPictureBox(control, window);
     case ControlKind::Label:
-        return buildLabel(spec, window);
+        return buildLabel(control, window);
     case ControlKind::Movie:
-        return buildMovie(spec, window);
+        return buildMovie(control, window);
     case ControlKind::Timer:
-        return new platform::Timer(spec.interval, &window);
+        return new platform::Timer(control.interval, &window);
     case ControlKind::Shape:
-        window.addShape({spec.shape == layouts::ShapeForm::Circle ? platform::Shape::Form::Circle
+        window.addShape({control.shape == layouts::ShapeForm::Circle ? platform::Shape::Form::Circle
                                                                    : platform::Shape::Form::Rectangle,
-                         placeOf(spec), toColor(spec.fore), spec.dashed});
+                         placeOf(control), toColor(control.fore), control.dashed});
         return nullptr;
     }
     return nullptr;

@@ -14,11 +14,11 @@ class PageWindow;
 namespace quirven::shell {
 
 QColor toColor(layouts::Rgb rgb);
-QFont layoutFont(const layouts::FontSpec& spec);
+QFont layoutFont(const layouts::FontSpec& face);
 const QCursor& HandCursor();
 
 // Builds one control of a layout on a page window. Shapes are painted by the
 // window itself and give no object; so do controls of no known kind.
-QObject* buildControl(const layouts::ControlLayout& spec, platform::PageWindow& window);
+QObject* buildControl(const layouts::ControlLayout& control, platform::PageWindow& window);
 
 } // namespace quirven::shell

@@ -78,15 +78,15 @@ void Page::build()
     // Later controls lie beneath earlier ones, and Qt stacks later siblings
     // on top: build from the last.
     std::vector<std::pair<int, QWidget*>> focusChain;
-    for (auto spec = layout_.controls.rbegin(); spec != layout_.controls.rend(); ++spec) {
-        QObject* object = buildControl(*spec, *window_);
+    for (auto control = layout_.controls.rbegin(); control != layout_.controls.rend(); ++control) {
+        QObject* object = buildControl(*control, *window_);
         if (!object)
             continue;
-        object->setObjectName(QString::fromUtf8(spec->name));
+        object->setObjectName(QString::fromUtf8(control->name));
         controls_.insert(object->objectName(), object);
         if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->focusPolicy() != Qt::NoFocus) {
-            const int order = spec->tabIndex >= 0 ? spec->tabIndex
-                                                  : 1000 + int(spec - layout_.controls.rbegin());
+            const int order = control->tabIndex >= 0 ? control->tabIndex
+                                                  : 1000 + int(control - layout_.controls.rbegin());
             focusChain.emplace_back(order, widget);
         }
     }

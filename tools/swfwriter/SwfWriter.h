@@ -88,7 +88,7 @@ public:
     void defineFont2(uint16_t id, const std::string& name, const std::vector<GlyphSpec>& glyphs, int16_t ascent = 900,
                      int16_t descent = 200);
     void defineText(uint16_t id, int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, const std::vector<TextRun>& runs);
-    void defineEditText(uint16_t id, const EditTextSpec& spec);
+    void defineEditText(uint16_t id, const EditTextSpec& field);
 
     // The file: uncompressed or zlib-compressed body after an 8-byte header.
     std::vector<uint8_t> bytes(bool compressed = false, uint16_t frameCount = 0) const;
