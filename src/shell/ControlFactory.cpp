@@ -82,11 +82,11 @@ QObject* buildMovie(const ControlLayout& control, platform::PageWindow& window)
 {
     const auto settings = control.movie == layouts::MovieSettingsKind::Cover ? movie::MovieSettings::cover()
                                                                            : movie::MovieSettings::page();
-    auto* control = new movie::MovieControl(settings, &window);
-    control->setGeometry(placeOf(control));
-    control->setPathResolver(platform::resolveContentPath);
-    control->setCursor(Qt::ArrowCursor);
-    return control;
+    auto* player = new movie::MovieControl(settings, &window);
+    player->setGeometry(placeOf(control));
+    player->setPathResolver(platform::resolveContentPath);
+    player->setCursor(Qt::ArrowCursor);
+    return player;
 }
 
 } // namespace
