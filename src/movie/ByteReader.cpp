@@ -20,9 +20,16 @@ const char* describe(ReadError error)
     return "is unreadable";
 }
 
+std::string ReadContext::describe() const
+{
+    if (tagCode < 0)
+        return name;
+    return "tag " + std::to_string(tagCode) + " at byte " + std::to_string(tagOffset);
+}
+
 void ByteReader::fail(ReadError kind, const std::string& what) const
 {
-    throw FormatError(kind, std::string(context_) + " " + what);
+    throw FormatError(kind, context_.describe() + " " + what);
 }
 
 std::string ByteReader::string()
@@ -39,22 +46,23 @@ std::string ByteReader::string()
 
 void ByteReader::refill(unsigned count)
 {
+    // Whole bytes that fit beside the bits still held, taken in one load
+    // where eight bytes remain; byte by byte only near the span's end.
+    unsigned room = (64 - bitCount_) / 8;
+    if (room > 0 && bytes_.size() - pos_ >= 8) {
+        uint64_t chunk = 0;
+        for (int i = 0; i < 8; ++i)
+            chunk = chunk << 8 | bytes_[pos_ + size_t(i)];
+        bitBuffer_ = room == 8 ? chunk : bitBuffer_ << (room * 8) | chunk >> (64 - room * 8);
+        bitCount_ += room * 8;
+        pos_ += room;
+    }
     while (bitCount_ <= 56 && pos_ < bytes_.size()) {
         bitBuffer_ = bitBuffer_ << 8 | bytes_[pos_++];
         bitCount_ += 8;
     }
     if (count > bitCount_ || count > 32)
         fail(ReadError::RecordPastTag, "needs more bytes than it holds");
-}
-
-int32_t ByteReader::signedBits(unsigned count)
-{
-    if (count == 0)
-        return 0;
-    uint32_t v = bits(count);
-    if (count < 32 && (v & (1u << (count - 1))))
-        v |= ~0u << count;
-    return int32_t(v);
 }
 
 TwipsRect ByteReader::rect()

@@ -10,19 +10,31 @@
 
 namespace quirven::movie {
 
+// Names where a reader is for error messages. A tag is named by code and
+// offset, and its text is only built when a message needs it: most tags
+// never fail, and building it for each one cost a tenth of the load time.
+struct ReadContext {
+    const char* name = "file";
+    int tagCode = -1; // when set, the name is "tag <code> at byte <offset>"
+    size_t tagOffset = 0;
+    std::string describe() const;
+};
+
 // Reads little-endian values and bit fields from a byte span. Every read
 // either stays inside the span or throws RecordPastTag, so a tag parsed in
 // a sub-reader can never see its neighbour's bytes.
 class ByteReader {
 public:
     explicit ByteReader(std::span<const uint8_t> bytes, const char* context = "file")
-        : bytes_(bytes), context_(context) {}
+        : bytes_(bytes), context_{context} {}
+    ByteReader(std::span<const uint8_t> bytes, ReadContext context) : bytes_(bytes), context_(context) {}
 
     // Whole bytes already loaded for bit reading but not used count as unread.
     size_t position() const { return pos_ - bitCount_ / 8; }
     size_t remaining() const { return bytes_.size() - position(); }
     bool atEnd() const { return position() >= bytes_.size(); }
-    const char* context() const { return context_; }
+    const ReadContext& where() const { return context_; }
+    std::string context() const { return context_.describe(); }
     std::span<const uint8_t> bytes() const { return bytes_; }
 
     uint8_t u8() { align(); need(1); return bytes_[pos_++]; }
@@ -52,7 +64,15 @@ public:
         bitCount_ -= count;
         return uint32_t((bitBuffer_ >> bitCount_) & ((uint64_t(1) << count) - 1));
     }
-    int32_t signedBits(unsigned count);
+    int32_t signedBits(unsigned count)
+    {
+        if (count == 0)
+            return 0;
+        uint32_t v = bits(count);
+        if (count < 32 && (v & (1u << (count - 1))))
+            v |= ~0u << count;
+        return int32_t(v);
+    }
     bool flag() { return bits(1) != 0; }
     void align()
     {
@@ -76,7 +96,7 @@ private:
     }
 
     std::span<const uint8_t> bytes_;
-    const char* context_;
+    ReadContext context_;
     size_t pos_ = 0;
     void refill(unsigned count);
 

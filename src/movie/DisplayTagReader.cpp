@@ -88,7 +88,7 @@ std::vector<FrameAction> readActions(ByteReader& in)
         if (code == 0)
             break;
         uint16_t length = code >= 0x80 ? in.u16() : 0;
-        ByteReader body(in.take(length), in.context());
+        ByteReader body(in.take(length), in.where());
         FrameAction a;
         switch (code) {
         case 0x8B: // set target: actions for another clip are not ours to run

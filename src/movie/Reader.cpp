@@ -70,8 +70,8 @@ public:
                                       + std::to_string(body.position()) + " runs past the end of the file");
             if (code == End)
                 break;
-            std::string context = "tag " + std::to_string(code) + " at byte " + std::to_string(body.position());
-            ByteReader tag(body.take(length), context.c_str());
+            ReadContext where{"tag", code, body.position()};
+            ByteReader tag(body.take(length), where);
             if (code == ShowFrame) {
                 timeline.frames.push_back(std::move(pending));
                 pending = Frame{};
@@ -80,7 +80,7 @@ public:
             if (!readControlTag(code, tag, timeline, pending) && (inSprite || !readDefinitionTag(code, tag)))
                 movie_.unknownTags.push_back({code, length});
             if (tag.remaining() > 0)
-                movie_.warnings.push_back(context + " has " + std::to_string(tag.remaining()) + " bytes left over");
+                movie_.warnings.push_back(where.describe() + " has " + std::to_string(tag.remaining()) + " bytes left over");
         }
         // A timeline without any ShowFrame still shows what it placed.
         if (timeline.frames.empty())
@@ -118,7 +118,7 @@ private:
     void define(ByteReader& tag, uint16_t id, Character&& c)
     {
         if (movie_.dictionary.count(id)) {
-            movie_.warnings.push_back(std::string(tag.context()) + " defines character " + std::to_string(id) + " again");
+            movie_.warnings.push_back(tag.context() + " defines character " + std::to_string(id) + " again");
             return;
         }
         movie_.dictionary.emplace(id, std::make_shared<const Character>(std::move(c)));
@@ -249,6 +249,9 @@ ReadResult readMovie(std::span<const uint8_t> file)
         } catch (const FormatError&) {
             throw FormatError(ReadError::TruncatedHeader, "is cut short in its header");
         }
+        // Growing the dictionary one rehash at a time showed in load
+        // profiles; a movie rarely holds more than a character per 64 bytes.
+        movie->dictionary.reserve(std::min<size_t>(body.size() / 64, 65536));
         MovieBuilder builder(*movie);
         builder.readTags(in, movie->timeline, false);
     } catch (const FormatError& e) {

@@ -120,12 +120,14 @@ LineStyle readLineStyle(ByteReader& in, int shapeVersion)
 StyleGroup readStyleGroup(ByteReader& in, int shapeVersion, ReadBudget& budget)
 {
     StyleGroup group;
-    group.fills.resize(readStyleCount(in, shapeVersion, budget));
-    for (auto& f : group.fills)
-        f = readFillStyle(in, shapeVersion);
-    group.lines.resize(readStyleCount(in, shapeVersion, budget));
-    for (auto& l : group.lines)
-        l = readLineStyle(in, shapeVersion);
+    uint32_t fillCount = readStyleCount(in, shapeVersion, budget);
+    group.fills.reserve(fillCount);
+    for (uint32_t i = 0; i < fillCount; ++i)
+        group.fills.push_back(readFillStyle(in, shapeVersion));
+    uint32_t lineCount = readStyleCount(in, shapeVersion, budget);
+    group.lines.reserve(lineCount);
+    for (uint32_t i = 0; i < lineCount; ++i)
+        group.lines.push_back(readLineStyle(in, shapeVersion));
     return group;
 }
 
@@ -137,7 +139,14 @@ std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudge
     in.align();
     unsigned fillBits = in.bits(4);
     unsigned lineBits = in.bits(4);
-    std::vector<ShapeRecord> records;
+    // Records gather in a buffer kept between shapes, so each shape makes
+    // one allocation of its exact size instead of a growing vector's many.
+    // A buffer left large by a huge shape is let go rather than kept.
+    thread_local std::vector<ShapeRecord> gathered;
+    gathered.clear();
+    if (gathered.capacity() > 65536)
+        std::vector<ShapeRecord>().swap(gathered);
+    std::vector<ShapeRecord>& records = gathered;
     size_t spent = 0;
     for (;;) {
         if (++spent > 4096) {
@@ -201,7 +210,10 @@ std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudge
     }
     budget.spendRecords(in, spent);
     in.align();
-    return records;
+    std::vector<ShapeRecord> exact(records.begin(), records.end());
+    if (gathered.capacity() > 65536)
+        std::vector<ShapeRecord>().swap(gathered);
+    return exact;
 }
 
 MorphFillStyle readMorphFill(ByteReader& in)
@@ -302,6 +314,7 @@ ShapeCharacter readShape(ByteReader& in, int shapeVersion, ReadBudget& budget)
         in.rect(); // edge bounds
         in.u8();   // scaling strokes and winding flags
     }
+    shape.outline.styleGroups.reserve(1);
     shape.outline.styleGroups.push_back(readStyleGroup(in, shapeVersion, budget));
     shape.outline.records = readRecords(in, shapeVersion, budget, &shape.outline.styleGroups);
     return shape;

@@ -14,7 +14,7 @@ void readGlyphShapes(ByteReader& in, std::span<const uint8_t> table, const std::
         uint32_t to = i + 1 < offsets.size() ? offsets[i + 1] : endOffset;
         if (from > to || to > table.size())
             in.fail(ReadError::RecordPastTag, "has a glyph outside the font");
-        ByteReader glyph(table.subspan(from, to - from), in.context());
+        ByteReader glyph(table.subspan(from, to - from), in.where());
         if (to > from)
             font.glyphs[i].outline = readBareOutline(glyph, shapeVersion, budget);
     }

@@ -109,6 +109,33 @@ TEST(BitFields, SignedFieldsExtendTheirTopBit)
     EXPECT_THROW(in.bits(1), FormatError);
 }
 
+// Fields of every width from 1 to 32 bits, across the reader's eight-byte
+// loads, a realignment to whole bytes and the slower tail of the span.
+TEST(BitFields, EveryWidthReadsBackAcrossLoadsAndRealignment)
+{
+    quirven::swfwriter::BitWriter w;
+    std::vector<std::pair<uint32_t, unsigned>> fields;
+    uint32_t seed = 12345;
+    for (int round = 0; round < 3; ++round)
+        for (unsigned width = 1; width <= 32; ++width) {
+            seed = seed * 1664525u + 1013904223u;
+            uint32_t value = width == 32 ? seed : seed & ((1u << width) - 1);
+            fields.emplace_back(value, width);
+            w.bits(value, width);
+        }
+    w.u8(0xA5);
+    w.bits(5, 3);
+    auto bytes = w.data();
+    ByteReader in(bytes);
+    for (auto [value, width] : fields)
+        ASSERT_EQ(in.bits(width), value) << width << " bits";
+    EXPECT_EQ(in.u8(), 0xA5) << "a whole byte after the fields starts where they end";
+    EXPECT_EQ(in.bits(3), 5u);
+    EXPECT_EQ(in.bits(5), 0u);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_THROW(in.bits(1), FormatError);
+}
+
 // A small valid movie the malformed cases below are cut from.
 std::vector<uint8_t> smallMovie(bool compressed)
 {
