@@ -57,7 +57,40 @@ std::shared_ptr<const Movie> busyFrame()
     return readMovie(w.bytes()).movie;
 }
 
+// Every shape drawn in full, as in a frame where each one is new or has
+// been scaled or turned: paths and stroke outlines are derived already (as
+// from the second frame on), but no shape's pixels are kept.
 void BM_RenderBusyFrame(benchmark::State& state)
+{
+    auto movie = busyFrame();
+    MoviePlayer player(movie);
+    MovieRenderer renderer(movie);
+    QImage target(1019, 731, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        renderer.cache().shapePixels().clear();
+        target.fill(QColor(240, 240, 230));
+        renderer.render(player, target, MovieRenderer::stageTransform(*movie));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+// The first frame a renderer draws: bitmap decoding, paths and stroke
+// outlines included.
+void BM_RenderBusyFrameFirstShowing(benchmark::State& state)
+{
+    auto movie = busyFrame();
+    MoviePlayer player(movie);
+    QImage target(1019, 731, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        MovieRenderer renderer(movie);
+        target.fill(QColor(240, 240, 230));
+        renderer.render(player, target, MovieRenderer::stageTransform(*movie));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+// The same frame shown again, as a movie that holds still or stops does.
+void BM_RenderBusyFrameRepeated(benchmark::State& state)
 {
     auto movie = busyFrame();
     MoviePlayer player(movie);
@@ -70,9 +103,30 @@ void BM_RenderBusyFrame(benchmark::State& state)
     }
 }
 
+// The frame with everything moved by whole pixels each time, as objects
+// sliding across the stage are.
+void BM_RenderBusyFrameSliding(benchmark::State& state)
+{
+    auto movie = busyFrame();
+    MoviePlayer player(movie);
+    MovieRenderer renderer(movie);
+    QImage target(1019, 731, QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : state) {
+        target.fill(QColor(240, 240, 230));
+        QTransform slide = QTransform::fromTranslate(step % 40, (step * 3) % 40);
+        renderer.render(player, target, MovieRenderer::stageTransform(*movie) * slide);
+        benchmark::DoNotOptimize(target.constBits());
+        ++step;
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBusyFrameFirstShowing)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBusyFrameRepeated)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBusyFrameSliding)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -197,9 +197,24 @@ private:
         return Qt::NoBrush;
     }
 
-    QPen penFor(const LineStyle& line, const ColorTransform& colors, const QTransform& transform, double stageScale)
+    const QBrush& layerBrush(const ShapeLayer& layer, const ColorTransform& colors)
     {
-        QPen pen(line.hasFill ? brushFor(line.fill, colors) : QBrush(colors.apply(line.color).toQColor()), line.width);
+        if (!layer.hasBrush || !(layer.brushColors == colors)) {
+            if (layer.kind == ShapeLayer::Kind::Fill)
+                layer.brush = brushFor(layer.fill, colors);
+            else
+                layer.brush = layer.line.hasFill ? brushFor(layer.line.fill, colors)
+                                                 : QBrush(colors.apply(layer.line.color).toQColor());
+            layer.brushColors = colors;
+            layer.hasBrush = true;
+        }
+        return layer.brush;
+    }
+
+    QPen penFor(const ShapeLayer& layer, const ColorTransform& colors, const QTransform& transform, double stageScale)
+    {
+        const LineStyle& line = layer.line;
+        QPen pen(layerBrush(layer, colors), line.width);
         double scale = std::sqrt(std::abs(transform.determinant()));
         if (!line.scaleHorizontally && !line.scaleVertically) {
             // The line keeps its width on the stage however its object is scaled.
@@ -220,31 +235,116 @@ private:
 
     void drawShape(const DrawCommand& cmd)
     {
+        if (drawShapeFromCache(cmd))
+            return;
         QPainter& p = painter();
         p.setTransform(cmd.transform);
+        drawLayers(p, cmd, cmd.transform);
+    }
+
+    void drawLayers(QPainter& p, const DrawCommand& cmd, const QTransform& transform)
+    {
         for (const ShapeLayer& layer : cmd.geometry->layers) {
             if (layer.kind == ShapeLayer::Kind::Fill) {
-                QBrush brush = brushFor(layer.fill, cmd.colorTransform);
+                const QBrush& brush = layerBrush(layer, cmd.colorTransform);
                 if (brush.style() == Qt::NoBrush)
                     continue;
                 if (layer.fill.kind == FillKind::Bitmap)
                     p.setRenderHint(QPainter::SmoothPixmapTransform, layer.fill.bitmapSmoothed);
                 p.fillPath(layer.path, brush);
             } else {
-                strokeLayer(layer, penFor(layer.line, cmd.colorTransform, cmd.transform, cmd.stagePixelsPerTwip));
+                strokeLayer(p, layer, penFor(layer, cmd.colorTransform, transform, cmd.stagePixelsPerTwip));
             }
         }
     }
 
-    // A line that scales with its shape has the same outline in every frame,
-    // so it is stroked once in the shape's own space and then only filled.
-    void strokeLayer(const ShapeLayer& layer, const QPen& pen)
+    // Most shapes of a frame were in the one before, as they were or moved
+    // by whole pixels, and Qt's antialiased filling and stroking is what a
+    // frame's time goes to. Such a shape is drawn once into its own image
+    // and copied from then on. A shape seen for the first time is drawn
+    // directly, so a frame of new shapes pays nothing extra.
+    bool drawShapeFromCache(const DrawCommand& cmd)
+    {
+        const QTransform& t = cmd.transform;
+        if (t.type() == QTransform::TxProject)
+            return false;
+        constexpr double limit = double(1 << 24);
+        if (!(std::abs(t.dx()) < limit && std::abs(t.dy()) < limit))
+            return false;
+        double wholeX = std::floor(t.dx()), wholeY = std::floor(t.dy());
+        ShapePixelKey key{cmd.geometry, t.m11(), t.m12(), t.m21(), t.m22(), t.dx() - wholeX, t.dy() - wholeY,
+                          cmd.colorTransform, cmd.stagePixelsPerTwip, antialias_};
+        ShapePixelCache& cache = cache_.shapePixels();
+        bool seenBefore = false;
+        ShapePixels& entry = cache.find(key, &seenBefore);
+        if (!seenBefore || entry.tooLarge)
+            return false;
+        if (entry.image.isNull()) {
+            QTransform local(t.m11(), t.m12(), t.m21(), t.m22(), key.withinPixelX, key.withinPixelY);
+            QRect box = deviceBox(cmd, local);
+            if (box.isEmpty() || box.width() > ShapePixelCache::maxSide || box.height() > ShapePixelCache::maxSide
+                || qint64(box.width()) * box.height() * 4 > ShapePixelCache::maxImageBytes) {
+                entry.tooLarge = true;
+                return false;
+            }
+            QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                return false;
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, antialias_);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            QTransform toImage = local * QTransform::fromTranslate(-box.x(), -box.y());
+            p.setTransform(toImage);
+            drawLayers(p, cmd, toImage);
+            p.end();
+            entry.image = std::move(image);
+            entry.offset = box.topLeft();
+            QImage kept = entry.image; // the entry may go in the trim below
+            cache.stored(key);
+            blit(kept, QPoint(int(wholeX), int(wholeY)) + box.topLeft());
+            return true;
+        }
+        blit(entry.image, QPoint(int(wholeX), int(wholeY)) + entry.offset);
+        return true;
+    }
+
+    void blit(const QImage& image, QPoint at)
     {
         QPainter& p = painter();
-        if (pen.isCosmetic()) {
-            p.strokePath(layer.path, pen);
-            return;
+        p.setTransform(QTransform());
+        p.drawImage(at, image);
+    }
+
+    // The pixels a shape can touch under `transform`: its areas, its lines
+    // with their joins and caps, and a pixel of antialiasing around them.
+    QRect deviceBox(const DrawCommand& cmd, const QTransform& transform)
+    {
+        QRectF box;
+        for (const ShapeLayer& layer : cmd.geometry->layers) {
+            if (layer.path.isEmpty())
+                continue;
+            if (layer.kind == ShapeLayer::Kind::Fill) {
+                box |= transform.mapRect(layer.path.controlPointRect());
+                continue;
+            }
+            QPen pen = penFor(layer, cmd.colorTransform, transform, cmd.stagePixelsPerTwip);
+            if (pen.isCosmetic()) {
+                double reach = pen.widthF() * std::max(2.0, pen.miterLimit()) / 2 + 1;
+                box |= transform.mapRect(layer.path.controlPointRect()).adjusted(-reach, -reach, reach, reach);
+            } else {
+                box |= transform.mapRect(strokeOutline(layer, pen).controlPointRect());
+            }
         }
+        if (box.isEmpty())
+            return QRect();
+        return box.adjusted(-2, -2, 2, 2).toAlignedRect();
+    }
+
+    // A line that scales with its shape has the same outline in every frame,
+    // so it is stroked once in the shape's own space and then only filled.
+    const QPainterPath& strokeOutline(const ShapeLayer& layer, const QPen& pen)
+    {
         if (layer.strokeOutline.isEmpty() || layer.strokeWidth != pen.widthF()) {
             QPainterPathStroker stroker(pen);
             stroker.setCurveThreshold(2.0); // twips: a tenth of a pixel at the stage's own size
@@ -252,7 +352,16 @@ private:
             layer.strokeOutline.setFillRule(Qt::WindingFill);
             layer.strokeWidth = pen.widthF();
         }
-        p.fillPath(layer.strokeOutline, pen.brush());
+        return layer.strokeOutline;
+    }
+
+    void strokeLayer(QPainter& p, const ShapeLayer& layer, const QPen& pen)
+    {
+        if (pen.isCosmetic()) {
+            p.strokePath(layer.path, pen);
+            return;
+        }
+        p.fillPath(strokeOutline(layer, pen), pen.brush());
     }
 
     void drawEditText(const DrawCommand& cmd)

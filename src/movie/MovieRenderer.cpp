@@ -14,6 +14,7 @@ QTransform MovieRenderer::stageTransform(const Movie& movie, double scale)
 
 void MovieRenderer::render(const MoviePlayer& player, QImage& target, const QTransform& stageToDevice, bool antialias)
 {
+    cache_.startFrame();
     SceneBuilder builder(cache_);
     DrawList commands = builder.build(player.root(), stageToDevice, QRectF(target.rect()));
     paintDrawList(target, commands, cache_, antialias);

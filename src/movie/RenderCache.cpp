@@ -18,11 +18,20 @@ const ShapeGeometry& RenderCache::glyph(const Glyph& glyph)
     return it->second;
 }
 
+void RenderCache::startFrame()
+{
+    // A tween visits each ratio once per loop; keep a bounded number of
+    // them. Letting them go only between frames keeps the geometries that
+    // a frame's draw commands point to alive until it is painted.
+    if (morphs_.size() > 256) {
+        // Kept pixels name geometries by address, and these are going.
+        shapePixels_.clear();
+        morphs_.clear();
+    }
+}
+
 const ShapeGeometry& RenderCache::morph(const MorphShapeCharacter& morph, uint16_t ratio)
 {
-    // A tween visits each ratio once per loop; keep a bounded number of them.
-    if (morphs_.size() > 256)
-        morphs_.clear();
     auto key = std::make_pair(static_cast<const void*>(&morph), ratio);
     auto it = morphs_.find(key);
     if (it == morphs_.end())

@@ -3,6 +3,7 @@
 #include "movie/BitmapDecoder.h"
 #include "movie/Movie.h"
 #include "movie/ShapeGeometry.h"
+#include "movie/ShapePixelCache.h"
 
 #include <QImage>
 
@@ -13,18 +14,23 @@
 namespace quirven::movie {
 
 // What the renderer derives from the immutable model and keeps between
-// frames: shape paths, morph shapes at the ratios in use, decoded bitmaps.
+// frames: shape paths, morph shapes at the ratios in use, decoded bitmaps,
+// shapes as drawn.
 class RenderCache {
 public:
     explicit RenderCache(std::shared_ptr<const Movie> movie) : movie_(std::move(movie)) {}
 
     const Movie& movie() const { return *movie_; }
+    // Called before each frame is built: drops what has grown past its bound.
+    void startFrame();
     const ShapeGeometry& shape(const ShapeCharacter& shape);
     const ShapeGeometry& morph(const MorphShapeCharacter& morph, uint16_t ratio);
     const ShapeGeometry& glyph(const Glyph& glyph);
     // Null image when the id names no decodable bitmap.
     const QImage& bitmap(uint16_t id);
     const QImage& bitmap(uint16_t id, const ColorTransform& transform);
+    // Shapes as drawn in earlier frames; its keys name geometries above.
+    ShapePixelCache& shapePixels() { return shapePixels_; }
 
 private:
     std::shared_ptr<const Movie> movie_;
@@ -32,6 +38,7 @@ private:
     std::map<std::pair<const void*, uint16_t>, ShapeGeometry> morphs_;
     std::unordered_map<uint16_t, QImage> bitmaps_;
     std::map<std::pair<uint16_t, std::vector<int32_t>>, QImage> tintedBitmaps_;
+    ShapePixelCache shapePixels_;
 };
 
 } // namespace quirven::movie

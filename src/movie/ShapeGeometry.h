@@ -2,6 +2,7 @@
 
 #include "movie/Characters.h"
 
+#include <QBrush>
 #include <QPainterPath>
 
 #include <vector>
@@ -20,6 +21,12 @@ struct ShapeLayer {
     // belongs to (the geometry lives in the render cache, not the model).
     mutable QPainterPath strokeOutline;
     mutable double strokeWidth = -1;
+    // The renderer's brush for this layer (its fill, or its line's paint)
+    // under the colour transform it was made for: building gradient stops
+    // each frame cost more than filling small shapes with them.
+    mutable QBrush brush;
+    mutable ColorTransform brushColors;
+    mutable bool hasBrush = false;
 };
 
 // A shape as paths, in drawing order: for each style group its fills by
