@@ -2,7 +2,9 @@
 
 #include "platform/Twips.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -24,6 +26,7 @@ PageWindow::PageWindow()
     setMouseTracking(true);
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
+    installEventFilter(this);
 }
 
 void PageWindow::setBackgroundPicture(const QImage& picture)
@@ -156,6 +159,40 @@ void PageWindow::mouseMoveEvent(QMouseEvent*)
 {
     if (onMouseMove)
         onMouseMove();
+}
+
+void PageWindow::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+}
+
+bool PageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseMove)
+        return false;
+    const auto* move = static_cast<QMouseEvent*>(event);
+    if (move->buttons() == Qt::NoButton)
+        return false;
+    // While a button is held Qt hands every move to whatever took the press,
+    // even off the page. The pages' MouseMove belongs to what lies under the
+    // pointer: a control, the bare page, or nothing off the window.
+    const QPointF at = mapFromGlobal(move->globalPosition());
+    if (!rect().contains(at.toPoint()))
+        return true;
+    QWidget* under = childAt(at.toPoint());
+    while (under && under->parentWidget() != this)
+        under = under->parentWidget();
+    if (!under)
+        under = this;
+    if (under == watched)
+        return false;
+    // Without buttons, so that this filter lets it through.
+    QMouseEvent passed(QEvent::MouseMove, under->mapFrom(this, at), move->globalPosition(), Qt::NoButton,
+                       Qt::NoButton, move->modifiers());
+    QCoreApplication::sendEvent(under, &passed);
+    return true;
 }
 
 void PageWindow::closeEvent(QCloseEvent* event)

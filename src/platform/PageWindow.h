@@ -14,7 +14,7 @@ namespace quirven::platform {
 // The top-level window of one page: fixed border, caption and close box,
 // white background or a background picture drawn from the top-left corner,
 // shapes drawn on its surface. Its MouseMove comes only over the bare page:
-// every control takes the moves over itself.
+// every control takes the moves over itself, with a mouse button held too.
 class PageWindow : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +48,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyOuterSize();

@@ -74,4 +74,18 @@ void NavigatorTest::clickAt(QPoint windowPos)
     QCoreApplication::processEvents();
 }
 
+void NavigatorTest::pressAt(QPoint windowPos)
+{
+    QWindow* window = current().window()->windowHandle();
+    QTest::mouseMove(window, windowPos);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, windowPos);
+    QCoreApplication::processEvents();
+}
+
+void NavigatorTest::releaseAt(QPoint windowPos)
+{
+    QTest::mouseRelease(current().window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPos);
+    QCoreApplication::processEvents();
+}
+
 } // namespace quirven::testing

@@ -30,6 +30,9 @@ protected:
     void moveOver(const char* control) { moveTo(centreOf(control)); }
     void clickAt(QPoint windowPos);
     void click(const char* control) { clickAt(centreOf(control)); }
+    // The left button alone, for moves made with it held.
+    void pressAt(QPoint windowPos);
+    void releaseAt(QPoint windowPos);
 
     ContentFolder content;
     bool programEnded = false;
