@@ -1,5 +1,6 @@
 #include "catalogue/IndexPage.h"
 
+#include "catalogue/WhileOnScreen.h"
 #include "layouts/IndexLayout.h"
 #include "movie/MovieControl.h"
 #include "platform/ContentPath.h"
@@ -55,10 +56,11 @@ IndexPage::IndexPage() : Page("Form3", layouts::indexLayout()) {}
 void IndexPage::wireControls()
 {
     for (const HoverImagePair& pair : HoverPairs)
-        picture(pair.control)->onMouseMove = [this, pair] { shell::loadImage(*this, pair.control, pair.hover); };
+        picture(pair.control)->onMouseMove =
+            whileOnScreen(*this, [this, pair] { shell::loadImage(*this, pair.control, pair.hover); });
     for (const ClickTarget& target : ClickTargets)
-        picture(target.control)->onClick = [target] { shell::GoToPage(target.page); };
-    window()->onMouseMove = [this] { Form_MouseMove(); };
+        picture(target.control)->onClick = whileOnScreen(*this, [target] { shell::GoToPage(target.page); });
+    window()->onMouseMove = whileOnScreen(*this, [this] { Form_MouseMove(); });
 }
 
 void IndexPage::Form_Load()

@@ -1,0 +1,98 @@
+// Input the window system had already addressed to a catalogue window when a
+// click there moved to another page: Qt still delivers it to the window left,
+// which lives on, hidden, until the event loop's next turn.
+#include "catalogue/ListPageFixture.h"
+#include "catalogue/OpenerStandIn.h"
+
+#include "shell/Page.h"
+
+#include <QTest>
+
+namespace quirven::testing::lists {
+namespace {
+
+enum class Input { Move, Click };
+
+struct LateInput {
+    const char* name;
+    const char* page;     // the page the user leaves
+    const char* leaveBy;  // the control clicked to leave it
+    const char* reached;
+    Input input;          // what follows in the same turn, on the window left
+    const char* at;       // a control of the page left, or none for its bare page
+};
+
+void PrintTo(const LateInput& late, std::ostream* out)
+{
+    *out << late.name;
+}
+
+constexpr LateInput LateInputs[] = {
+    {"ListBarePageMove", "DOCS3", "ADELANTE", "DOCS3_2", Input::Move, nullptr},
+    {"ListTitleMove", "DOCS3", "ADELANTE", "DOCS3_2", Input::Move, "DOC10"},
+    {"ListTitleClick", "DOCS3", "ADELANTE", "DOCS3_2", Input::Click, "DOC10"},
+    {"ListMenuClick", "DOCS3", "ADELANTE", "DOCS3_2", Input::Click, "Menu"},
+    {"IndexImageClick", "Form3", "E1", "Form4", Input::Click, "E2"},
+};
+
+class LeftWindowInput : public NavigatorTest, public ::testing::WithParamInterface<LateInput> {
+protected:
+    void SetUp() override
+    {
+        NavigatorTest::SetUp();
+        content.writeButtons();
+        for (const ExpectedTitle& title : titlesOf(GetParam().page))
+            content.write(QString::fromUtf8(title.path).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1),
+                          "%PDF-1.4\n");
+        // A document handed on now would give a line on standard error at
+        // once, rather than a record of a detached opener some time later.
+        opener.makeUnavailable();
+    }
+
+    // Hands one event to Qt as the window system does, without the turn of
+    // the event loop that QTest adds after each.
+    static void deliver(QWindow* window, QPoint at, QEvent::Type type, Qt::MouseButtons buttons,
+                        Qt::MouseButton button)
+    {
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), buttons, button, type, Qt::NoModifier,
+                            QTest::lastMouseTimestamp);
+    }
+
+    OpenerStandIn opener;
+};
+
+TEST_P(LeftWindowInput, ReachesNoPage)
+{
+    const LateInput& late = GetParam();
+    start(late.page);
+    moveTo(BarePage);
+    QWindow* left = current().window()->windowHandle();
+    const QPoint leave = centreOf(late.leaveBy);
+    const QPoint then = late.at ? centreOf(late.at) : BarePage;
+    moveTo(leave);
+
+    deliver(left, leave, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    deliver(left, leave, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+    ASSERT_STREQ(current().name(), late.reached);
+    shell::Page& reached = current();
+    ::testing::internal::CaptureStderr();
+    if (late.input == Input::Move) {
+        deliver(left, then, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    } else {
+        deliver(left, then, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        deliver(left, then, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(&current(), &reached);
+    EXPECT_STREQ(current().name(), late.reached);
+    EXPECT_EQ(written, "") << "nothing is opened from a page left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, LeftWindowInput, ::testing::ValuesIn(LateInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quirven::testing::lists
