@@ -46,17 +46,7 @@ std::string ByteReader::string()
 
 void ByteReader::refill(unsigned count)
 {
-    // Whole bytes that fit beside the bits still held, taken in one load
-    // where eight bytes remain; byte by byte only near the span's end.
-    unsigned room = (64 - bitCount_) / 8;
-    if (room > 0 && bytes_.size() - pos_ >= 8) {
-        uint64_t chunk = 0;
-        for (int i = 0; i < 8; ++i)
-            chunk = chunk << 8 | bytes_[pos_ + size_t(i)];
-        bitBuffer_ = room == 8 ? chunk : bitBuffer_ << (room * 8) | chunk >> (64 - room * 8);
-        bitCount_ += room * 8;
-        pos_ += room;
-    }
+    // Byte by byte near the span's end, where an eight-byte load would overrun.
     while (bitCount_ <= 56 && pos_ < bytes_.size()) {
         bitBuffer_ = bitBuffer_ << 8 | bytes_[pos_++];
         bitCount_ += 8;

@@ -3,7 +3,9 @@
 #include "movie/ReadError.h"
 #include "movie/Units.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -59,8 +61,12 @@ public:
     // Bit fields, most significant bit first, as the format packs them.
     uint32_t bits(unsigned count)
     {
-        if (count > bitCount_)
-            refill(count);
+        if (count > bitCount_) {
+            if (bytes_.size() - pos_ >= 8 && count <= 32)
+                loadWord();
+            else
+                refill(count);
+        }
         bitCount_ -= count;
         return uint32_t((bitBuffer_ >> bitCount_) & ((uint64_t(1) << count) - 1));
     }
@@ -99,6 +105,19 @@ private:
     ReadContext context_;
     size_t pos_ = 0;
     void refill(unsigned count);
+    // Tops the bit buffer up with the whole bytes that fit, from one
+    // eight-byte load; the caller has checked that eight bytes remain.
+    void loadWord()
+    {
+        uint64_t chunk;
+        std::memcpy(&chunk, bytes_.data() + pos_, 8);
+        if constexpr (std::endian::native == std::endian::little)
+            chunk = __builtin_bswap64(chunk);
+        unsigned room = (64 - bitCount_) / 8;
+        bitBuffer_ = room == 8 ? chunk : bitBuffer_ << (room * 8) | chunk >> (64 - room * 8);
+        bitCount_ += room * 8;
+        pos_ += room;
+    }
 
     uint64_t bitBuffer_ = 0;
     unsigned bitCount_ = 0;

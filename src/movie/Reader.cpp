@@ -250,8 +250,8 @@ ReadResult readMovie(std::span<const uint8_t> file)
             throw FormatError(ReadError::TruncatedHeader, "is cut short in its header");
         }
         // Growing the dictionary one rehash at a time showed in load
-        // profiles; a movie rarely holds more than a character per 64 bytes.
-        movie->dictionary.reserve(std::min<size_t>(body.size() / 64, 65536));
+        // profiles; room for a character per 256 bytes saves most of them.
+        movie->dictionary.reserve(std::min<size_t>(body.size() / 256, 65536));
         MovieBuilder builder(*movie);
         builder.readTags(in, movie->timeline, false);
     } catch (const FormatError& e) {

@@ -153,7 +153,9 @@ std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudge
             budget.spendRecords(in, spent);
             spent = 0;
         }
-        ShapeRecord r;
+        // Filled in place: a record built on the stack and then copied was
+        // read back before its scattered stores had landed, which stalled.
+        ShapeRecord& r = records.emplace_back();
         if (in.flag()) {
             bool straight = in.flag();
             unsigned n = in.bits(4) + 2;
@@ -174,12 +176,13 @@ std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudge
                 r.anchorDx = in.signedBits(n);
                 r.anchorDy = in.signedBits(n);
             }
-            records.push_back(r);
             continue;
         }
         unsigned flags = in.bits(5);
-        if (flags == 0)
+        if (flags == 0) {
+            records.pop_back();
             break;
+        }
         r.kind = ShapeRecord::Kind::StyleChange;
         if (flags & 0x01) {
             unsigned n = in.bits(5);
@@ -189,15 +192,15 @@ std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudge
         }
         if (flags & 0x02) {
             r.hasFill0 = true;
-            r.fill0 = in.bits(fillBits);
+            r.fill0 = uint16_t(in.bits(fillBits));
         }
         if (flags & 0x04) {
             r.hasFill1 = true;
-            r.fill1 = in.bits(fillBits);
+            r.fill1 = uint16_t(in.bits(fillBits));
         }
         if (flags & 0x08) {
             r.hasLine = true;
-            r.line = in.bits(lineBits);
+            r.line = uint16_t(in.bits(lineBits));
         }
         if ((flags & 0x10) && groups && shapeVersion >= 2) {
             r.hasNewStyles = true;
@@ -206,7 +209,6 @@ std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudge
             fillBits = in.bits(4);
             lineBits = in.bits(4);
         }
-        records.push_back(r);
     }
     budget.spendRecords(in, spent);
     in.align();

@@ -2,6 +2,8 @@
 
 #include "movie/Units.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +18,42 @@ struct GradientStop {
     friend bool operator==(const GradientStop&, const GradientStop&) = default;
 };
 
+// A gradient's stops, held in place: the format counts them in four bits,
+// and a heap block per gradient showed in load profiles.
+class GradientStops {
+public:
+    static constexpr size_t capacity = 15;
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void resize(size_t n)
+    {
+        n = std::min(n, capacity);
+        for (size_t i = size_; i < n; ++i)
+            stops_[i] = GradientStop{};
+        size_ = uint8_t(n);
+    }
+    GradientStop& operator[](size_t i) { return stops_[i]; }
+    const GradientStop& operator[](size_t i) const { return stops_[i]; }
+    const GradientStop& front() const { return stops_[0]; }
+    const GradientStop& back() const { return stops_[size_ - 1]; }
+    GradientStop* begin() { return stops_.data(); }
+    GradientStop* end() { return stops_.data() + size_; }
+    const GradientStop* begin() const { return stops_.data(); }
+    const GradientStop* end() const { return stops_.data() + size_; }
+    friend bool operator==(const GradientStops& a, const GradientStops& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    std::array<GradientStop, capacity> stops_{};
+    uint8_t size_ = 0;
+};
+
 struct Gradient {
     SpreadMode spread = SpreadMode::Pad;
     Interpolation interpolation = Interpolation::Normal;
-    std::vector<GradientStop> stops;
+    GradientStops stops;
     double focalPoint = 0; // -1..1 along the x axis of the gradient square
 };
 
