@@ -51,9 +51,10 @@ void readBitmapFill(ByteReader& in, uint8_t type, FillStyle& f)
     f.bitmapSmoothed = type == 0x40 || type == 0x41;
 }
 
-FillStyle readFillStyle(ByteReader& in, int shapeVersion)
+// Fills `f` where it is kept: a style returned by value and copied into
+// its array was read back before its stores had landed, which stalled.
+void readFillStyleInto(ByteReader& in, int shapeVersion, FillStyle& f)
 {
-    FillStyle f;
     uint8_t type = in.u8();
     switch (type) {
     case 0x00:
@@ -75,7 +76,6 @@ FillStyle readFillStyle(ByteReader& in, int shapeVersion)
     default:
         in.fail(ReadError::BadCharacter, "has an unknown fill style type " + std::to_string(type));
     }
-    return f;
 }
 
 uint32_t readStyleCount(ByteReader& in, int shapeVersion, ReadBudget& budget)
@@ -87,13 +87,12 @@ uint32_t readStyleCount(ByteReader& in, int shapeVersion, ReadBudget& budget)
     return count;
 }
 
-LineStyle readLineStyle(ByteReader& in, int shapeVersion)
+void readLineStyleInto(ByteReader& in, int shapeVersion, LineStyle& l)
 {
-    LineStyle l;
     l.width = in.u16();
     if (shapeVersion < 4) {
         l.color = shapeVersion >= 3 ? in.rgba() : in.rgb();
-        return l;
+        return;
     }
     l.startCap = CapStyle(std::min<uint32_t>(in.bits(2), 2));
     l.join = JoinStyle(std::min<uint32_t>(in.bits(2), 2));
@@ -108,13 +107,12 @@ LineStyle readLineStyle(ByteReader& in, int shapeVersion)
     if (l.join == JoinStyle::Miter)
         l.miterLimit = in.fixed8().toDouble();
     if (l.hasFill) {
-        l.fill = readFillStyle(in, shapeVersion);
+        readFillStyleInto(in, shapeVersion, l.fill);
         l.color = l.fill.kind == FillKind::Solid ? l.fill.color
                   : !l.fill.gradient.stops.empty() ? l.fill.gradient.stops.front().color : Rgba{};
     } else {
         l.color = in.rgba();
     }
-    return l;
 }
 
 StyleGroup readStyleGroup(ByteReader& in, int shapeVersion, ReadBudget& budget)
@@ -123,11 +121,11 @@ StyleGroup readStyleGroup(ByteReader& in, int shapeVersion, ReadBudget& budget)
     uint32_t fillCount = readStyleCount(in, shapeVersion, budget);
     group.fills.reserve(fillCount);
     for (uint32_t i = 0; i < fillCount; ++i)
-        group.fills.push_back(readFillStyle(in, shapeVersion));
+        readFillStyleInto(in, shapeVersion, group.fills.emplace_back());
     uint32_t lineCount = readStyleCount(in, shapeVersion, budget);
     group.lines.reserve(lineCount);
     for (uint32_t i = 0; i < lineCount; ++i)
-        group.lines.push_back(readLineStyle(in, shapeVersion));
+        readLineStyleInto(in, shapeVersion, group.lines.emplace_back());
     return group;
 }
 
