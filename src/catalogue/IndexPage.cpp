@@ -1,6 +1,5 @@
 #include "catalogue/IndexPage.h"
 
-#include "catalogue/WhileOnScreen.h"
 #include "layouts/IndexLayout.h"
 #include "movie/MovieControl.h"
 #include "platform/ContentPath.h"
@@ -57,10 +56,10 @@ void IndexPage::wireControls()
 {
     for (const HoverImagePair& pair : HoverPairs)
         picture(pair.control)->onMouseMove =
-            whileOnScreen(*this, [this, pair] { shell::loadImage(*this, pair.control, pair.hover); });
+            [this, pair] { shell::loadImage(*this, pair.control, pair.hover); };
     for (const ClickTarget& target : ClickTargets)
-        picture(target.control)->onClick = whileOnScreen(*this, [target] { shell::GoToPage(target.page); });
-    window()->onMouseMove = whileOnScreen(*this, [this] { Form_MouseMove(); });
+        picture(target.control)->onClick = [target] { shell::GoToPage(target.page); };
+    window()->onMouseMove = [this] { Form_MouseMove(); };
 }
 
 void IndexPage::Form_Load()

@@ -1,7 +1,6 @@
 #include "catalogue/PaperListPage.h"
 
 #include "catalogue/Llamar.h"
-#include "catalogue/WhileOnScreen.h"
 #include "layouts/PaperListLayout.h"
 #include "platform/ContentPath.h"
 #include "platform/Label.h"
@@ -26,13 +25,13 @@ void PaperListPage::wireControls()
 {
     for (const layouts::PaperTitle& title : list_.titles) {
         platform::Label* control = label(title.control);
-        control->onMouseMove = whileOnScreen(*this, [this, &title] { DOC_MouseMove(title); });
-        control->onClick = whileOnScreen(*this, [this, &title] { DOC_Click(title); });
+        control->onMouseMove = [this, &title] { DOC_MouseMove(title); };
+        control->onClick = [this, &title] { DOC_Click(title); };
     }
-    picture("Menu")->onClick = whileOnScreen(*this, [this] { Menu_Click(); });
-    picture("Atras")->onClick = whileOnScreen(*this, [this] { Atras_Click(); });
-    picture("ADELANTE")->onClick = whileOnScreen(*this, [this] { ADELANTE_Click(); });
-    window()->onMouseMove = whileOnScreen(*this, [this] { Form_MouseMove(); });
+    picture("Menu")->onClick = [this] { Menu_Click(); };
+    picture("Atras")->onClick = [this] { Atras_Click(); };
+    picture("ADELANTE")->onClick = [this] { ADELANTE_Click(); };
+    window()->onMouseMove = [this] { Form_MouseMove(); };
 }
 
 void PaperListPage::Form_Load()

@@ -56,6 +56,10 @@ void Page::unload()
             delete timer;
     }
     controls_.clear();
+    // Input the window system had already addressed to this window still
+    // reaches it until it is deleted; a disabled window hands none of it to
+    // the handlers, which belong to a page no longer on screen.
+    window_->setEnabled(false);
     window_->hide();
     window_->deleteLater();
     window_ = nullptr;

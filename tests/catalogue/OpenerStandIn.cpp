@@ -50,9 +50,9 @@ QList<QByteArray> OpenerStandIn::records() const
     return lines;
 }
 
-bool OpenerStandIn::waitForRecords(int count) const
+bool OpenerStandIn::waitForRecords(int count, int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return records().size() >= count; }, 5000);
+    return QTest::qWaitFor([&] { return records().size() >= count; }, timeoutMs);
 }
 
 } // namespace quirven::testing::lists

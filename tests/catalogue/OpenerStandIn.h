@@ -21,7 +21,7 @@ public:
 
     QList<QByteArray> records() const;
     // The opener runs detached: waits until `count` records have arrived.
-    bool waitForRecords(int count) const;
+    bool waitForRecords(int count, int timeoutMs = 5000) const;
 
     static QByteArray recordOf(const QByteArray& argument) { return "1 <" + argument + ">"; }
 
