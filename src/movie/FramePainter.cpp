@@ -281,9 +281,17 @@ private:
             return false;
         if (entry.image.isNull()) {
             QTransform local(t.m11(), t.m12(), t.m21(), t.m22(), key.withinPixelX, key.withinPixelY);
-            QRect box = deviceBox(cmd, local);
-            if (box.isEmpty() || box.width() > ShapePixelCache::maxSide || box.height() > ShapePixelCache::maxSide
-                || qint64(box.width()) * box.height() * 4 > ShapePixelCache::maxImageBytes) {
+            QRectF reach = deviceBox(cmd, local);
+            // Checked before rounding to whole pixels, which would overflow
+            // for the huge boxes of wildly scaled shapes.
+            if (!(reach.width() > 0 && reach.height() > 0) || !(reach.width() < ShapePixelCache::maxSide)
+                || !(reach.height() < ShapePixelCache::maxSide) || !(std::abs(reach.x()) < limit)
+                || !(std::abs(reach.y()) < limit)) {
+                entry.tooLarge = true;
+                return false;
+            }
+            QRect box = reach.toAlignedRect();
+            if (qint64(box.width()) * box.height() * 4 > ShapePixelCache::maxImageBytes) {
                 entry.tooLarge = true;
                 return false;
             }
@@ -318,7 +326,7 @@ private:
 
     // The pixels a shape can touch under `transform`: its areas, its lines
     // with their joins and caps, and a pixel of antialiasing around them.
-    QRect deviceBox(const DrawCommand& cmd, const QTransform& transform)
+    QRectF deviceBox(const DrawCommand& cmd, const QTransform& transform)
     {
         QRectF box;
         for (const ShapeLayer& layer : cmd.geometry->layers) {
@@ -336,9 +344,7 @@ private:
                 box |= transform.mapRect(strokeOutline(layer, pen).controlPointRect());
             }
         }
-        if (box.isEmpty())
-            return QRect();
-        return box.adjusted(-2, -2, 2, 2).toAlignedRect();
+        return box.isEmpty() ? QRectF() : box.adjusted(-2, -2, 2, 2);
     }
 
     // A line that scales with its shape has the same outline in every frame,

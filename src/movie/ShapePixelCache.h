@@ -49,7 +49,7 @@ public:
     static constexpr size_t maxEntries = 8192;
     static constexpr qint64 maxBytes = 32ll << 20;
     // Larger shapes are drawn each time: they would crowd out many small ones.
-    static constexpr int maxSide = 2048;
+    static constexpr double maxSide = 2048;
     static constexpr qint64 maxImageBytes = 8ll << 20;
 
     // The entry for `key`, made (empty) when absent; marks it recently used.
