@@ -23,7 +23,8 @@ struct Movie {
     double frameRate = 12;
     uint16_t declaredFrameCount = 0;
     Rgba background{255, 255, 255, 255};
-    std::unordered_map<uint16_t, std::shared_ptr<const Character>> dictionary;
+    // Characters live in the map's nodes, which never move.
+    std::unordered_map<uint16_t, Character> dictionary;
     Timeline timeline;
     std::vector<uint8_t> jpegTables;
     std::vector<UnknownTag> unknownTags;
@@ -32,7 +33,7 @@ struct Movie {
     const Character* character(uint16_t id) const
     {
         auto it = dictionary.find(id);
-        return it == dictionary.end() ? nullptr : it->second.get();
+        return it == dictionary.end() ? nullptr : &it->second;
     }
 };
 

@@ -115,13 +115,11 @@ private:
         }
     }
 
-    void define(ByteReader& tag, uint16_t id, Character&& c)
+    template <class Kind>
+    void define(ByteReader& tag, uint16_t id, Kind&& c)
     {
-        if (movie_.dictionary.count(id)) {
+        if (!movie_.dictionary.try_emplace(id, std::forward<Kind>(c)).second)
             movie_.warnings.push_back(tag.context() + " defines character " + std::to_string(id) + " again");
-            return;
-        }
-        movie_.dictionary.emplace(id, std::make_shared<const Character>(std::move(c)));
     }
 
     bool readDefinitionTag(uint16_t code, ByteReader& tag)
@@ -182,13 +180,13 @@ private:
         case DefineFontInfo: case DefineFontInfo2: {
             uint16_t id = tag.u16();
             auto it = movie_.dictionary.find(id);
-            if (it == movie_.dictionary.end() || !std::holds_alternative<FontCharacter>(*it->second)) {
+            if (it == movie_.dictionary.end() || !std::holds_alternative<FontCharacter>(it->second)) {
                 tag.skip(tag.remaining());
                 return true;
             }
-            Character updated = *it->second;
-            readFontInfo(tag, std::get<FontCharacter>(updated), code == DefineFontInfo2);
-            it->second = std::make_shared<const Character>(std::move(updated));
+            FontCharacter updated = std::get<FontCharacter>(it->second);
+            readFontInfo(tag, updated, code == DefineFontInfo2);
+            it->second = std::move(updated);
             return true;
         }
         case DefineText: case DefineText2: {
