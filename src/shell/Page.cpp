@@ -89,8 +89,11 @@ void Page::build()
         object->setObjectName(QString::fromUtf8(control->name));
         controls_.insert(object->objectName(), object);
         if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->focusPolicy() != Qt::NoFocus) {
-            const int order = control->tabIndex >= 0 ? control->tabIndex
-                                                  : 1000 + int(control - layout_.controls.rbegin());
+            // Without an order of its own, a control takes its place in the
+            // layout's order, after those that have one.
+            const int order = control->tabIndex >= 0
+                                  ? control->tabIndex
+                                  : 1000 + int(&*control - layout_.controls.data());
             focusChain.emplace_back(order, widget);
         }
     }
