@@ -14,7 +14,7 @@ namespace quirven::movie {
 
 // Names where a reader is for error messages. A tag is named by code and
 // offset, and its text is only built when a message needs it: most tags
-// never fail, and building it for each one cost a tenth of the load time.
+// never fail, and building the text for each one showed in load profiles.
 struct ReadContext {
     const char* name = "file";
     int tagCode = -1; // when set, the name is "tag <code> at byte <offset>"

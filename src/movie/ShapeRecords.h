@@ -11,7 +11,7 @@ namespace quirven::movie {
 // optional pen move and optional new style arrays) or an edge relative to
 // the pen. Coordinates are twips in the shape's own space.
 // Laid out small and without padding: a shape's records stay within the
-// allocator's fast size classes, and a movie holds millions of them.
+// allocator's fast size classes, and a movie may hold millions of them.
 struct ShapeRecord {
     enum class Kind : uint8_t { StyleChange, Line, Curve };
     Kind kind = Kind::Line;
