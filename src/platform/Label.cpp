@@ -4,11 +4,8 @@
 
 namespace quirven::platform {
 
-Label::Label(QWidget* parent) : QWidget(parent)
+Label::Label(QWidget* parent) : Control(parent)
 {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoMousePropagation);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -39,23 +36,6 @@ void Label::paintEvent(QPaintEvent*)
     painter.setPen(fore_);
     painter.setFont(font());
     painter.drawText(rect(), textFlags(), caption_);
-}
-
-void Label::mousePressEvent(QMouseEvent* event)
-{
-    click_.press(event);
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (click_.release(this, event) && onClick)
-        onClick();
-}
-
-void Label::mouseMoveEvent(QMouseEvent*)
-{
-    if (onMouseMove)
-        onMouseMove();
 }
 
 } // namespace quirven::platform

@@ -1,14 +1,12 @@
 #include "platform/PictureBox.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace quirven::platform {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+PictureBox::PictureBox(QWidget* parent) : Control(parent)
 {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoMousePropagation);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -32,23 +30,6 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), back_);
     if (!picture_.isNull())
         painter.drawImage(QPoint(0, 0), picture_);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    click_.press(event);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (click_.release(this, event) && onClick)
-        onClick();
-}
-
-void PictureBox::mouseMoveEvent(QMouseEvent*)
-{
-    if (onMouseMove)
-        onMouseMove();
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event)

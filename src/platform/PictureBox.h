@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/ControlEvents.h"
+#include "platform/Control.h"
 
 #include <QImage>
-#include <QWidget>
 
 #include <optional>
 
@@ -11,7 +10,7 @@ namespace quirven::platform {
 
 // A borderless picture box: its picture drawn unscaled from the top-left
 // corner, clipped to the box, over the box's background colour.
-class PictureBox : public QWidget {
+class PictureBox : public Control {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -27,23 +26,15 @@ public:
     void setLeft(int pixels) { move(pixels, y()); }
     void setTop(int pixels) { move(x(), pixels); }
 
-    Handler onClick;
-    Handler onMouseMove;
     Handler onLostFocus;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // The second press of a double click is no new press: one Click only.
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
-    void mouseMoveEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage picture_;
     QColor back_ = Qt::white;
-    ClickTracker click_;
 };
 
 } // namespace quirven::platform

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 namespace quirven::content {
@@ -41,6 +41,20 @@ QImage menuButton(bool hover)
 
 enum class Glyph { House, Back, Forward };
 
+// The white sign on a navigation button, inside its 41 x 41 pixels.
+QPolygonF glyphOutline(Glyph glyph)
+{
+    switch (glyph) {
+    case Glyph::House:
+        return QPolygonF({{20.5, 9}, {32, 20}, {28, 20}, {28, 31}, {13, 31}, {13, 20}, {9, 20}});
+    case Glyph::Back:
+        return QPolygonF({{10, 20.5}, {22, 10}, {22, 16}, {31, 16}, {31, 25}, {22, 25}, {22, 31}});
+    case Glyph::Forward:
+        return QPolygonF({{31, 20.5}, {19, 10}, {19, 16}, {10, 16}, {10, 25}, {19, 25}, {19, 31}});
+    }
+    return {};
+}
+
 // A 41 x 41 navigation button; the hover image is brighter and ringed.
 QImage navigationButton(Glyph glyph, bool hover)
 {
@@ -54,40 +68,9 @@ QImage navigationButton(Glyph glyph, bool hover)
     painter.setBrush(shade);
     painter.setPen(QPen(hover ? QColor(255, 0, 0) : QColor(0, 50, 110), hover ? 2.5 : 1.5));
     painter.drawEllipse(QRectF(1.5, 1.5, 38, 38));
-    QPainterPath path;
-    switch (glyph) {
-    case Glyph::House:
-        path.moveTo(20.5, 9);
-        path.lineTo(32, 20);
-        path.lineTo(28, 20);
-        path.lineTo(28, 31);
-        path.lineTo(13, 31);
-        path.lineTo(13, 20);
-        path.lineTo(9, 20);
-        break;
-    case Glyph::Back:
-        path.moveTo(10, 20.5);
-        path.lineTo(22, 10);
-        path.lineTo(22, 16);
-        path.lineTo(31, 16);
-        path.lineTo(31, 25);
-        path.lineTo(22, 25);
-        path.lineTo(22, 31);
-        break;
-    case Glyph::Forward:
-        path.moveTo(31, 20.5);
-        path.lineTo(19, 10);
-        path.lineTo(19, 16);
-        path.lineTo(10, 16);
-        path.lineTo(10, 25);
-        path.lineTo(19, 25);
-        path.lineTo(19, 31);
-        break;
-    }
-    path.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawPath(path);
+    painter.drawPolygon(glyphOutline(glyph));
     return image;
 }
 
