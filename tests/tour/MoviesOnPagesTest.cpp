@@ -40,7 +40,7 @@ TEST_F(MoviesOnPages, TheCoversLogoDrawsOverTheBackgroundPicture)
     ASSERT_TRUE(logo->hasMovie());
     const QImage shot = screenshot();
     const QImage& background = layouts::storedPicture("cover-background");
-    const QRect box = logo->geometry().intersected(QRect(0, 0, 540, 560)); // left of the buttons;
+    const QRect box = logo->geometry().intersected(QRect(0, 0, 540, 560)); // left of the buttons
 
     const int samples = (box.width() / 4 + 1) * (box.height() / 4 + 1);
     const int drawn = pixelsUnlike(shot, background, box);
