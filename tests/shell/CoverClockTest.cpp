@@ -3,6 +3,8 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 
+#include <QTest>
+
 using namespace std::chrono_literals;
 using quirven::testing::CoverTest;
 
@@ -31,6 +33,13 @@ TEST_F(CoverTest, TimersRunAtTheirIntervalsFromTheLoad)
     EXPECT_EQ(current().timer("Timer2")->interval(), 1000);
     EXPECT_TRUE(current().timer("Timer1")->isRunning());
     EXPECT_TRUE(current().timer("Timer2")->isRunning());
+}
+
+TEST_F(CoverTest, Timer2IsWiredToTheClockLabel)
+{
+    advanceClock(1h);
+    const QString later = quirven::platform::TimeText(clock);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return current().label("Label1")->caption() == later; }, 3000));
 }
 
 TEST_F(CoverTest, RestoreTicksOnlyRecordTheTimeBeforeTheRestoreTime)
