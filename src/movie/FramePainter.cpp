@@ -1,5 +1,8 @@
 #include "movie/FramePainter.h"
 
+#include "movie/CoverageRasteriser.h"
+#include "movie/SpanFiller.h"
+
 #include <QPainter>
 #include <QSemaphore>
 #include <QThread>
@@ -88,10 +91,14 @@ public:
         for (const DrawCommand& cmd : commands) {
             switch (cmd.kind) {
             case DrawCommand::Kind::Shape: drawShape(cmd); break;
-            case DrawCommand::Kind::Glyphs:
+            case DrawCommand::Kind::Glyphs: {
+                QBrush brush(cmd.color.toQColor());
+                if (fillWithCoverage(painter(), cmd.path, cmd.transform, brush, nullptr))
+                    break;
                 painter().setTransform(cmd.transform);
-                painter().fillPath(cmd.path, cmd.color.toQColor());
+                painter().fillPath(cmd.path, brush);
                 break;
+            }
             case DrawCommand::Kind::EditText: drawEditText(cmd); break;
             case DrawCommand::Kind::PushClip:
                 painter().save();
@@ -207,6 +214,7 @@ private:
                                                  : QBrush(colors.apply(layer.line.color).toQColor());
             layer.brushColors = colors;
             layer.hasBrush = true;
+            layer.gradientTable.reset();
         }
         return layer.brush;
     }
@@ -249,11 +257,13 @@ private:
                 const QBrush& brush = layerBrush(layer, cmd.colorTransform);
                 if (brush.style() == Qt::NoBrush)
                     continue;
+                if (fillWithCoverage(p, layer.path, transform, brush, gradientTable(layer, brush)))
+                    continue;
                 if (layer.fill.kind == FillKind::Bitmap)
                     p.setRenderHint(QPainter::SmoothPixmapTransform, layer.fill.bitmapSmoothed);
                 p.fillPath(layer.path, brush);
             } else {
-                strokeLayer(p, layer, penFor(layer, cmd.colorTransform, transform, cmd.stagePixelsPerTwip));
+                strokeLayer(p, layer, penFor(layer, cmd.colorTransform, transform, cmd.stagePixelsPerTwip), transform);
             }
         }
     }
@@ -361,13 +371,55 @@ private:
         return layer.strokeOutline;
     }
 
-    void strokeLayer(QPainter& p, const ShapeLayer& layer, const QPen& pen)
+    void strokeLayer(QPainter& p, const ShapeLayer& layer, const QPen& pen, const QTransform& transform)
     {
         if (pen.isCosmetic()) {
             p.strokePath(layer.path, pen);
             return;
         }
-        p.fillPath(strokeOutline(layer, pen), pen.brush());
+        const QPainterPath& outline = strokeOutline(layer, pen);
+        if (fillWithCoverage(p, outline, transform, pen.brush(), gradientTable(layer, pen.brush())))
+            return;
+        p.fillPath(outline, pen.brush());
+    }
+
+    const GradientTable* gradientTable(const ShapeLayer& layer, const QBrush& brush)
+    {
+        if (!brush.gradient())
+            return nullptr;
+        if (!layer.gradientTable)
+            layer.gradientTable = makeGradientTable(*brush.gradient());
+        return layer.gradientTable.get();
+    }
+
+    // Antialiased fills with solid colours and gradients, drawn straight
+    // into the painter's image by the coverage rasteriser; false leaves the
+    // path to Qt (bitmaps, clipping, other blend modes, no antialiasing).
+    bool fillWithCoverage(QPainter& p, const QPainterPath& path, const QTransform& transform, const QBrush& brush,
+                          const GradientTable* table)
+    {
+        if (!antialias_ || !SpanFiller::canFill(brush) || p.hasClipping()
+            || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0)
+            return false;
+        QPaintDevice* device = p.device();
+        if (!device || device->devType() != QInternal::Image)
+            return false;
+        auto* image = static_cast<QImage*>(device);
+        // Written behind the painter's back: only its own, unshared pixels.
+        if (image->format() != QImage::Format_ARGB32_Premultiplied || !image->isDetached())
+            return false;
+        SpanFiller filler(brush, transform, table);
+        if (brush.style() != Qt::SolidPattern && !filler.valid())
+            return false;
+        if (!rasteriser_.start(path, transform, image->rect()))
+            return false;
+        uchar* bits = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        FillRule rule = path.fillRule() == Qt::WindingFill ? FillRule::NonZero : FillRule::EvenOdd;
+        rasteriser_.finish(rule, [&](int y, int x0, int x1, const uint8_t* coverage) {
+            filler.fill(reinterpret_cast<uint32_t*>(bits + y * stride), y, x0, x1, coverage);
+        });
+        return true;
     }
 
     void drawEditText(const DrawCommand& cmd)
@@ -417,6 +469,7 @@ private:
 
     RenderCache& cache_;
     bool antialias_;
+    CoverageRasteriser& rasteriser_ = cache_.rasteriser();
     std::vector<std::unique_ptr<QPainter>> painters_;
     std::vector<std::unique_ptr<QImage>> ownedLayers_;
 };

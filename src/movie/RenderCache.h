@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movie/BitmapDecoder.h"
+#include "movie/CoverageRasteriser.h"
 #include "movie/Movie.h"
 #include "movie/ShapeGeometry.h"
 #include "movie/ShapePixelCache.h"
@@ -31,6 +32,8 @@ public:
     const QImage& bitmap(uint16_t id, const ColorTransform& transform);
     // Shapes as drawn in earlier frames; its keys name geometries above.
     ShapePixelCache& shapePixels() { return shapePixels_; }
+    // Kept between frames so that its buffers are not made again for each.
+    CoverageRasteriser& rasteriser() { return rasteriser_; }
 
 private:
     std::shared_ptr<const Movie> movie_;
@@ -39,6 +42,7 @@ private:
     std::unordered_map<uint16_t, QImage> bitmaps_;
     std::map<std::pair<uint16_t, std::vector<int32_t>>, QImage> tintedBitmaps_;
     ShapePixelCache shapePixels_;
+    CoverageRasteriser rasteriser_;
 };
 
 } // namespace quirven::movie

@@ -5,9 +5,12 @@
 #include <QBrush>
 #include <QPainterPath>
 
+#include <memory>
 #include <vector>
 
 namespace quirven::movie {
+
+struct GradientTable;
 
 // One thing to draw of a shape, in the shape's own twips: an area filled
 // with a fill style or a set of lines stroked with a line style.
@@ -27,6 +30,9 @@ struct ShapeLayer {
     mutable QBrush brush;
     mutable ColorTransform brushColors;
     mutable bool hasBrush = false;
+    // The brush's gradient as the coverage rasteriser paints it, made with
+    // the brush for the same reason.
+    mutable std::shared_ptr<const GradientTable> gradientTable;
 };
 
 // A shape as paths, in drawing order: for each style group its fills by
