@@ -16,7 +16,7 @@ enum class FillRule : uint8_t { NonZero, EvenOdd };
 // the cells it crosses, and a running sum along each row turns those areas
 // into the share of every pixel the path covers. Qt's antialiased fills
 // and strokes were most of a busy frame's time; drawn this way, the frame
-// of 300 small gradient shapes with outlines takes about a third as long.
+// of 300 small gradient shapes with outlines takes a third to a half as long.
 //
 // Memory: a float per pixel of the path's box, clipped to the target; a
 // box of more than maxCells is swept in bands of rows, each band walking
