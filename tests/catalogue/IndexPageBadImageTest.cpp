@@ -62,7 +62,7 @@ TEST_P(IndexBadHoverImage, ImageKeepsItsPictureAndOneLineNamesTheFile)
     spoilHoverImageOfE3();
     const QImage before = shown("E3");
 
-    const QStringList lines = stderrLinesOf([&] {
+    const QStringList lines = errorLinesOf([&] {
         moveOver("E3");
         moveTo(centreOf("E3") + QPoint(4, 4));
     });

@@ -57,15 +57,6 @@ protected:
     }
     static QImage stored(const char* name) { return layouts::storedPicture(name); }
 
-    // Standard error written while `action` runs, one entry per line.
-    template <typename Action>
-    static QStringList stderrLinesOf(Action action)
-    {
-        ::testing::internal::CaptureStderr();
-        action();
-        const QString text = QString::fromStdString(::testing::internal::GetCapturedStderr());
-        return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
 };
 
 // The index page on screen with the sample button images, after a first move

@@ -12,7 +12,7 @@ TEST_F(IndexPageTest, ResetLoadsTheSevenNormalFilesInOrder)
     for (const Emblem& emblem : Emblems)
         content.remove(emblem.normal);
 
-    const QStringList lines = stderrLinesOf([&] { moveTo(OtherBarePage); });
+    const QStringList lines = errorLinesOf([&] { moveTo(OtherBarePage); });
 
     ASSERT_EQ(lines.size(), std::size(Emblems)) << lines.join('\n').toStdString();
     for (std::size_t i = 0; i < std::size(Emblems); ++i) {
@@ -34,7 +34,7 @@ TEST_P(IndexResetWithMissingFile, OnlyThatImageKeepsItsPicture)
         moveOver(emblem.control);
     content.remove(missing.normal);
 
-    const QStringList lines = stderrLinesOf([&] { moveTo(OtherBarePage); });
+    const QStringList lines = errorLinesOf([&] { moveTo(OtherBarePage); });
 
     EXPECT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     for (const Emblem& emblem : Emblems) {

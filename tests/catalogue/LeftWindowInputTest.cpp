@@ -49,16 +49,6 @@ protected:
         opener.makeUnavailable();
     }
 
-    // Hands one event to Qt as the window system does, without the turn of
-    // the event loop that QTest adds after each.
-    static void deliver(QWindow* window, QPoint at, QEvent::Type type, Qt::MouseButtons buttons,
-                        Qt::MouseButton button)
-    {
-        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-        qt_handleMouseEvent(window, at, window->mapToGlobal(at), buttons, button, type, Qt::NoModifier,
-                            QTest::lastMouseTimestamp);
-    }
-
     OpenerStandIn opener;
 };
 
@@ -72,16 +62,16 @@ TEST_P(LeftWindowInput, ReachesNoPage)
     const QPoint then = late.at ? centreOf(late.at) : BarePage;
     moveTo(leave);
 
-    deliver(left, leave, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    deliver(left, leave, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+    deliverNow(left, leave, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    deliverNow(left, leave, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
     ASSERT_STREQ(current().name(), late.reached);
     shell::Page& reached = current();
     ::testing::internal::CaptureStderr();
     if (late.input == Input::Move) {
-        deliver(left, then, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        deliverNow(left, then, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
     } else {
-        deliver(left, then, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        deliver(left, then, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+        deliverNow(left, then, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        deliverNow(left, then, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
     }
     QCoreApplication::processEvents();
     const std::string written = ::testing::internal::GetCapturedStderr();

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QStringList>
 
 using quirven::testing::MoviePageTest;
@@ -33,12 +32,6 @@ protected:
     }
 
     // The program's own error lines, without whatever Qt itself prints.
-    static QStringList errorLines(const std::string& captured)
-    {
-        return QString::fromStdString(captured)
-            .split('\n', Qt::SkipEmptyParts)
-            .filter(QRegularExpression("^quirven: "));
-    }
 };
 
 TEST_F(Form2Buttons, LoadShowsTheButtonImagesReadAfreshOnEveryShow)
@@ -92,12 +85,12 @@ TEST_F(Form2Buttons, MissingHoverImageKeepsThePictureWithOneErrorLine)
     content.remove("Botones/A2.bmp");
     showAndPark("Form2");
 
-    ::testing::internal::CaptureStderr();
-    moveOver("Atras");
-    moveTo(centreOf("Atras") + QPoint(3, 2));
-    moveTo(BarePage);
-    moveOver("Atras");
-    const QStringList errors = errorLines(::testing::internal::GetCapturedStderr());
+    const QStringList errors = errorLinesOf([&] {
+        moveOver("Atras");
+        moveTo(centreOf("Atras") + QPoint(3, 2));
+        moveTo(BarePage);
+        moveOver("Atras");
+    });
 
     EXPECT_EQ(shown("Atras"), image("Botones/A1.bmp"));
     ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
@@ -138,9 +131,7 @@ TEST_P(Form2BadImage, ButtonKeepsItsStoredPictureAndLoadGoesOn)
         break;
     }
 
-    ::testing::internal::CaptureStderr();
-    showAndPark("Form2");
-    const QStringList errors = errorLines(::testing::internal::GetCapturedStderr());
+    const QStringList errors = errorLinesOf([&] { showAndPark("Form2"); });
 
     EXPECT_EQ(shown(row.control), quirven::layouts::storedPicture(row.storedPicture));
     ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();

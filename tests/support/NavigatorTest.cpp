@@ -6,6 +6,7 @@
 #include "platform/PageWindow.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace quirven::testing {
@@ -86,6 +87,23 @@ void NavigatorTest::releaseAt(QPoint windowPos)
 {
     QTest::mouseRelease(current().window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPos);
     QCoreApplication::processEvents();
+}
+
+QStringList NavigatorTest::errorLinesOf(const std::function<void()>& action)
+{
+    ::testing::internal::CaptureStderr();
+    action();
+    return QString::fromStdString(::testing::internal::GetCapturedStderr())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .filter(QRegularExpression(QStringLiteral("^quirven: ")));
+}
+
+void NavigatorTest::deliverNow(QWindow* window, QPoint at, QEvent::Type type, Qt::MouseButtons buttons,
+                               Qt::MouseButton button)
+{
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), buttons, button, type, Qt::NoModifier,
+                        QTest::lastMouseTimestamp);
 }
 
 } // namespace quirven::testing

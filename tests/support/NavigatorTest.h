@@ -4,9 +4,15 @@
 
 #include "shell/Navigator.h"
 
+#include <QEvent>
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+class QWindow;
 
 namespace quirven::testing {
 
@@ -33,6 +39,14 @@ protected:
     // The left button alone, for moves made with it held.
     void pressAt(QPoint windowPos);
     void releaseAt(QPoint windowPos);
+
+    // Our own lines on standard error ("quirven: …") written while `action` runs.
+    static QStringList errorLinesOf(const std::function<void()>& action);
+
+    // One mouse event handed to Qt as the window system hands it, without the
+    // turn of the event loop that QTest adds after each.
+    static void deliverNow(QWindow* window, QPoint at, QEvent::Type type, Qt::MouseButtons buttons,
+                           Qt::MouseButton button);
 
     ContentFolder content;
     bool programEnded = false;
