@@ -1,5 +1,7 @@
 #include "movie/CoverageRasteriser.h"
 
+#include "movie/ShapeGeometry.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -30,61 +32,180 @@ int curveLines(double x0, double y0, double x1, double y1, double x2, double y2,
     return n >= 1 ? (n < maxCurveLines ? int(n) : maxCurveLines) : 1;
 }
 
-} // namespace
-
-bool CoverageRasteriser::start(const QPainterPath& path, const QTransform& transform, QRect target)
+int quadLines(double x0, double y0, double x1, double y1, double x2, double y2)
 {
-    hasPath_ = false;
-    path_ = QPainterPath();
-    box_ = QRect();
-    if (transform.type() == QTransform::TxProject)
-        return false;
-    QRectF reach = transform.mapRect(path.controlPointRect());
-    if (!std::isfinite(reach.left()) || !std::isfinite(reach.right()) || !std::isfinite(reach.top())
-        || !std::isfinite(reach.bottom()))
-        return false;
-    // Clamped in floating point first: the reach of a wildly scaled shape
-    // does not fit an int.
+    // A quadratic departs from its chords by a quarter of its second
+    // difference over the square of their count.
+    double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
+    double n = std::ceil(std::sqrt(std::sqrt(ax * ax + ay * ay) / (4 * flatness)));
+    return n >= 1 ? (n < maxCurveLines ? int(n) : maxCurveLines) : 1;
+}
+
+// Reach beyond which a box is clamped: a wildly scaled shape's box does
+// not fit an int.
+QRect clampedBox(QRectF reach, QRect target)
+{
     auto clampTo = [](double v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : int(v); };
     int left = clampTo(std::floor(reach.left()), target.left(), target.right() + 1);
     int top = clampTo(std::floor(reach.top()), target.top(), target.bottom() + 1);
     int right = clampTo(std::ceil(reach.right()) + 1, target.left(), target.right() + 1);
     int bottom = clampTo(std::ceil(reach.bottom()) + 1, target.top(), target.bottom() + 1);
     if (right <= left || bottom <= top)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+bool finite(const QRectF& r)
+{
+    return std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top()) && std::isfinite(r.bottom());
+}
+
+} // namespace
+
+bool CoverageRasteriser::prepare(QRectF reach, QRect target)
+{
+    clearSource();
+    grids_.clear();
+    box_ = QRect();
+    target_ = target;
+    return finite(reach);
+}
+
+void CoverageRasteriser::addGrid(QRectF reach)
+{
+    Grid grid;
+    grid.box = reach.isNull() ? QRect() : clampedBox(reach, target_);
+    grid.stride = grid.box.width() + 2;
+    box_ |= grid.box;
+    grids_.push_back(grid);
+}
+
+void CoverageRasteriser::clearSource()
+{
+    hasWork_ = false;
+    source_ = Source::None;
+    path_ = QPainterPath();
+    layer_ = nullptr;
+}
+
+bool CoverageRasteriser::start(const QPainterPath& path, const QTransform& transform, QRect target)
+{
+    if (transform.type() == QTransform::TxProject)
+        return prepare(QRectF(), target) && false;
+    QRectF reach = transform.mapRect(path.controlPointRect());
+    if (!prepare(reach, target))
+        return false;
+    addGrid(reach);
+    if (box_.isEmpty())
         return true;
-    box_ = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    source_ = Source::Path;
     path_ = path; // shared, not copied
-    hasPath_ = true;
     transform_ = transform;
-    stride_ = box_.width() + 2;
-    bandRows_ = int(std::clamp(maxCells / size_t(stride_), size_t(1), size_t(box_.height())));
+    hasWork_ = true;
+    bandRows_ = int(std::clamp(maxCells / size_t(grids_[0].stride), size_t(1), size_t(box_.height())));
+    return true;
+}
+
+bool CoverageRasteriser::start(const ShapeLayer& layer, const QTransform& transform, QRect target)
+{
+    if (transform.type() == QTransform::TxProject || layer.styleBoxes.size() > 0xffff)
+        return prepare(QRectF(), target) && false;
+    if (!prepare(QRectF(0, 0, 0, 0), target))
+        return false;
+    size_t cellsPerRow = 0;
+    double cellsInAll = 0;
+    for (const QRectF& styleBox : layer.styleBoxes) {
+        QRectF reach = styleBox.isNull() ? QRectF() : transform.mapRect(styleBox);
+        if (!finite(reach)) {
+            grids_.clear();
+            box_ = QRect();
+            return false;
+        }
+        addGrid(reach);
+        const Grid& grid = grids_.back();
+        if (grid.box.isEmpty())
+            continue;
+        cellsPerRow += size_t(grid.stride);
+        cellsInAll += double(grid.stride) * grid.box.height();
+    }
+    if (box_.isEmpty())
+        return true;
+    // Styles side by side on one row that already pass the budget: drawn
+    // otherwise, style by style.
+    if (cellsPerRow > maxCells) {
+        grids_.clear();
+        box_ = QRect();
+        return false;
+    }
+    source_ = Source::Layer;
+    layer_ = &layer;
+    transform_ = transform;
+    hasWork_ = true;
+    // Bands of even height, as if the cells were spread evenly over the rows.
+    double bands = std::ceil(cellsInAll / double(maxCells));
+    bandRows_ = std::max(1, int(std::ceil(box_.height() / std::max(1.0, bands))));
     return true;
 }
 
 void CoverageRasteriser::startBand(int top)
 {
     band_ = QRect(box_.left(), top, box_.width(), std::min(bandRows_, box_.bottom() + 1 - top));
-    width_ = band_.width();
-    height_ = band_.height();
-    size_t cells = size_t(stride_) * size_t(band_.height());
-    if (cells_.size() < cells)
-        cells_.resize(cells, 0.0f); // the rows are left zeroed after each band
-    if (rowFirst_.size() < size_t(band_.height())) {
-        rowFirst_.resize(size_t(band_.height()), INT_MAX);
-        rowLast_.resize(size_t(band_.height()), -1);
+    size_t cells = 0, rows = 0;
+    active_.clear();
+    for (size_t g = 0; g < grids_.size(); ++g) {
+        Grid& grid = grids_[g];
+        grid.top = std::max(grid.box.top(), band_.top());
+        int bottom = std::min(grid.box.bottom(), band_.bottom());
+        grid.rows = grid.box.isEmpty() ? 0 : std::max(0, bottom + 1 - grid.top);
+        if (!grid.inBand())
+            continue;
+        grid.cells = cells;
+        grid.touches = rows;
+        cells += size_t(grid.stride) * size_t(grid.rows);
+        rows += size_t(grid.rows);
+        active_.push_back(uint16_t(g));
     }
-    if (coverage_.size() < size_t(stride_))
-        coverage_.resize(size_t(stride_));
-    addPath(path_, transform_);
+    if (cells_.size() < cells)
+        cells_.resize(cells, 0.0f); // cells are left zeroed after each row is swept
+    if (touches_.size() < rows)
+        touches_.resize(rows);
+    size_t widest = 0;
+    for (uint16_t g : active_)
+        widest = std::max(widest, size_t(grids_[g].stride));
+    if (coverage_.size() < widest)
+        coverage_.resize(widest);
+    walkEdges();
 }
 
-void CoverageRasteriser::addPath(const QPainterPath& path, const QTransform& transform)
+void CoverageRasteriser::walkEdges()
 {
-    const double m11 = transform.m11(), m12 = transform.m12(), m21 = transform.m21(), m22 = transform.m22();
-    const double dx = transform.dx() - band_.x(), dy = transform.dy() - band_.y();
+    const double m11 = transform_.m11(), m12 = transform_.m12(), m21 = transform_.m21(), m22 = transform_.m22();
+    const double dx = transform_.dx(), dy = transform_.dy();
+    auto mapX = [&](double x, double y) { return m11 * x + m21 * y + dx; };
+    auto mapY = [&](double x, double y) { return m12 * x + m22 * y + dy; };
+    if (source_ == Source::Layer) {
+        for (const ShapeEdge& e : layer_->edges) {
+            Grid* right = e.right && grids_[e.right - 1u].inBand() ? &grids_[e.right - 1u] : nullptr;
+            Grid* left = e.left && grids_[e.left - 1u].inBand() ? &grids_[e.left - 1u] : nullptr;
+            if (!right && !left)
+                continue;
+            toRight_ = right;
+            toLeft_ = left;
+            double x0 = mapX(e.x0, e.y0), y0 = mapY(e.x0, e.y0);
+            double x1 = mapX(e.x1, e.y1), y1 = mapY(e.x1, e.y1);
+            if (e.curved)
+                addQuad(x0, y0, mapX(e.cx, e.cy), mapY(e.cx, e.cy), x1, y1);
+            else
+                addLine(x0, y0, x1, y1);
+        }
+        return;
+    }
+    toRight_ = &grids_[0];
+    toLeft_ = nullptr;
+    const QPainterPath& path = path_;
     auto map = [&](const QPainterPath::Element& e, double& x, double& y) {
-        x = m11 * e.x + m21 * e.y + dx;
-        y = m12 * e.x + m22 * e.y + dy;
+        x = mapX(e.x, e.y);
+        y = mapY(e.x, e.y);
     };
     double startX = 0, startY = 0, x = 0, y = 0;
     bool open = false;
@@ -158,30 +279,63 @@ void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, do
     addLine(px, py, x3, y3);
 }
 
+void CoverageRasteriser::addQuad(double x0, double y0, double x1, double y1, double x2, double y2)
+{
+    const int n = quadLines(x0, y0, x1, y1, x2, y2);
+    // Stepped by differences, two additions a point.
+    const double h = 1.0 / n;
+    const double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
+    double d1x = 2 * (x1 - x0) * h + ax * h * h, d1y = 2 * (y1 - y0) * h + ay * h * h;
+    const double d2x = 2 * ax * h * h, d2y = 2 * ay * h * h;
+    double px = x0, py = y0;
+    for (int k = 1; k < n; ++k) {
+        double qx = px + d1x, qy = py + d1y;
+        addLine(px, py, qx, qy);
+        px = qx;
+        py = qy;
+        d1x += d2x;
+        d1y += d2y;
+    }
+    addLine(px, py, x2, y2);
+}
+
 void CoverageRasteriser::addLine(double x0, double y0, double x1, double y1)
 {
+    if (toRight_)
+        addLineTo(*toRight_, x0, y0, x1, y1, 1);
+    if (toLeft_)
+        addLineTo(*toLeft_, x0, y0, x1, y1, -1);
+}
+
+void CoverageRasteriser::addLineTo(Grid& grid, double x0, double y0, double x1, double y1, float direction)
+{
+    // In the grid's own coordinates: its band's top-left pixel is at 0, 0.
+    const double width = grid.box.width(), height = grid.rows;
+    x0 -= grid.box.x();
+    x1 -= grid.box.x();
+    y0 -= grid.top;
+    y1 -= grid.top;
     // Written so that NaN fails every test and adds nothing.
     if (!(y0 != y1))
         return;
-    float direction = 1;
     if (y0 > y1) {
         std::swap(x0, x1);
         std::swap(y0, y1);
-        direction = -1;
+        direction = -direction;
     }
-    if (!(y1 > 0) || !(y0 < height_))
+    if (!(y1 > 0) || !(y0 < height))
         return;
     double dxdy = (x1 - x0) / (y1 - y0);
     if (y0 < 0) {
         x0 -= y0 * dxdy;
         y0 = 0;
     }
-    if (y1 > height_) {
-        x1 -= (y1 - height_) * dxdy;
-        y1 = height_;
+    if (y1 > height) {
+        x1 -= (y1 - height) * dxdy;
+        y1 = height;
     }
-    if (x0 >= 0 && x1 >= 0 && x0 <= width_ && x1 <= width_) {
-        addClippedLine(x0, y0, x1, y1, direction);
+    if (x0 >= 0 && x1 >= 0 && x0 <= width && x1 <= width) {
+        addClippedLine(grid, x0, y0, x1, y1, direction);
         return;
     }
     // Beyond the left side an edge still sets the winding of every pixel
@@ -189,7 +343,7 @@ void CoverageRasteriser::addLine(double x0, double y0, double x1, double y1)
     // beyond the right side likewise, so that rows sum to nothing past it.
     double cuts[4] = {y0, y1, y1, y1};
     int n = 1;
-    for (double side : {0.0, width_})
+    for (double side : {0.0, width})
         if ((x0 < side) != (x1 < side) && dxdy != 0) {
             double at = y0 + (side - x0) / dxdy;
             if (at > y0 && at < y1)
@@ -200,13 +354,13 @@ void CoverageRasteriser::addLine(double x0, double y0, double x1, double y1)
         std::swap(cuts[1], cuts[2]);
     for (int k = 0; k < n; ++k) {
         double ya = cuts[k], yb = cuts[k + 1];
-        addClippedLine(x0 + (ya - y0) * dxdy, ya, x0 + (yb - y0) * dxdy, yb, direction);
+        addClippedLine(grid, x0 + (ya - y0) * dxdy, ya, x0 + (yb - y0) * dxdy, yb, direction);
     }
 }
 
-void CoverageRasteriser::addClippedLine(double xa, double ya, double xb, double yb, float direction)
+void CoverageRasteriser::addClippedLine(Grid& grid, double xa, double ya, double xb, double yb, float direction)
 {
-    const float right = float(width_);
+    const float right = float(grid.box.width());
     auto onBox = [right](float x) { return x > 0 ? (x < right ? x : right) : 0.0f; };
     if (!(yb > ya))
         return;
@@ -216,9 +370,9 @@ void CoverageRasteriser::addClippedLine(double xa, double ya, double xb, double 
     int lastRow = int(yb);
     if (double(lastRow) == yb)
         --lastRow;
-    lastRow = std::min(lastRow, band_.height() - 1);
+    lastRow = std::min(lastRow, grid.rows - 1);
     if (row >= lastRow) {
-        addRowPiece(row, x0, x1, direction * (bottom - top));
+        addRowPiece(grid, row, x0, x1, direction * (bottom - top));
         return;
     }
     const float dxdy = (x1 - x0) / (bottom - top);
@@ -226,21 +380,50 @@ void CoverageRasteriser::addClippedLine(double xa, double ya, double xb, double 
     float y = top, x = x0;
     float yNext = float(row + 1);
     float xNext = onBox(x0 + (yNext - top) * dxdy);
-    addRowPiece(row, x, xNext, direction * (yNext - y));
+    addRowPiece(grid, row, x, xNext, direction * (yNext - y));
     for (++row; row < lastRow; ++row) {
         x = xNext;
         xNext = onBox(x0 + (float(row + 1) - top) * dxdy);
-        addRowPiece(row, x, xNext, direction);
+        addRowPiece(grid, row, x, xNext, direction);
     }
-    addRowPiece(lastRow, xNext, x1, direction * (bottom - float(lastRow)));
+    addRowPiece(grid, lastRow, xNext, x1, direction * (bottom - float(lastRow)));
+}
+
+void CoverageRasteriser::touch(RowTouches& t, int first, int last)
+{
+    // Summing a few untouched cells costs less than a run of their own.
+    constexpr int near = 8;
+    int nearest = 0, nearestGap = INT_MAX;
+    for (int k = 0; k < t.count; ++k) {
+        int& f = t.first[size_t(k)];
+        int& l = t.last[size_t(k)];
+        int gap = std::max(first - l, f - last);
+        if (gap <= near) {
+            f = std::min(f, first);
+            l = std::max(l, last);
+            return;
+        }
+        if (gap < nearestGap) {
+            nearestGap = gap;
+            nearest = k;
+        }
+    }
+    if (t.count < RowTouches::most) {
+        t.first[t.count] = first;
+        t.last[t.count] = last;
+        ++t.count;
+        return;
+    }
+    t.first[size_t(nearest)] = std::min(t.first[size_t(nearest)], first);
+    t.last[size_t(nearest)] = std::max(t.last[size_t(nearest)], last);
 }
 
 // A piece of edge within one row, falling `area` rows: each cell it
 // crosses gets the area to the piece's right within the cell, and the
 // cell after it the rest, so that the row's running sum is the coverage.
-void CoverageRasteriser::addRowPiece(int row, float xa, float xb, float area)
+void CoverageRasteriser::addRowPiece(Grid& grid, int row, float xa, float xb, float area)
 {
-    float* cell = cells_.data() + size_t(row) * size_t(stride_);
+    float* cell = cells_.data() + grid.cells + size_t(row) * size_t(grid.stride);
     float lo = std::min(xa, xb), hi = std::max(xa, xb);
     int i = int(lo), j = int(hi);
     if (i == j) {
@@ -264,10 +447,7 @@ void CoverageRasteriser::addRowPiece(int row, float xa, float xb, float area)
         cell[j] += carry + part * (1 - mid);
         cell[j + 1] += part * mid;
     }
-    int& first = rowFirst_[size_t(row)];
-    int& last = rowLast_[size_t(row)];
-    first = std::min(first, i);
-    last = std::max(last, j + 1);
+    touch(touches_[grid.touches + size_t(row)], i, j + 1);
 }
 
 namespace {
@@ -282,6 +462,11 @@ inline float folded(float sum, FillRule rule)
         return std::min(c, 1.0f);
     c -= 2.0f * float(int(c * 0.5f));
     return std::min(c, 2.0f - c);
+}
+
+inline uint8_t levelOf(float sum, FillRule rule)
+{
+    return uint8_t(folded(sum, rule) * 255.0f + 0.5f);
 }
 
 } // namespace
@@ -327,25 +512,58 @@ float integrateCells(float* cell, uint8_t* out, int x, int end, float sum, FillR
     for (; x <= end; ++x) {
         sum += cell[x];
         cell[x] = 0;
-        out[x] = uint8_t(folded(sum, rule) * 255.0f + 0.5f);
+        out[x] = levelOf(sum, rule);
     }
     return sum;
 }
 
 } // namespace
 
-bool CoverageRasteriser::integrateRow(int row, FillRule rule, int& from, int& to)
+
+void CoverageRasteriser::sweepStyleRow(Grid& grid, int y, RowTouches& touches, FillRule rule)
 {
-    int first = rowFirst_[size_t(row)], last = rowLast_[size_t(row)];
-    if (first > last)
-        return false;
-    rowFirst_[size_t(row)] = INT_MAX;
-    rowLast_[size_t(row)] = -1;
-    float* cell = cells_.data() + size_t(row) * size_t(stride_);
-    integrateCells(cell, coverage_.data(), first, last, 0, rule);
-    from = first;
-    to = std::min(last + 1, band_.width());
-    return to > from;
+    runs_.clear();
+    float* cell = cells_.data() + grid.cells + size_t(y - grid.top) * size_t(grid.stride);
+    // Few stretches: sorted in place.
+    const int n = touches.count;
+    for (int i = 1; i < n; ++i)
+        for (int k = i; k > 0 && touches.first[size_t(k)] < touches.first[size_t(k - 1)]; --k) {
+            std::swap(touches.first[size_t(k)], touches.first[size_t(k - 1)]);
+            std::swap(touches.last[size_t(k)], touches.last[size_t(k - 1)]);
+        }
+    touches.count = 0;
+    const int width = grid.box.width();
+    uint8_t* out = coverage_.data();
+    float sum = 0;
+    int runStart = -1, at = 0; // the pending run is out[runStart .. at)
+    auto flush = [&] {
+        int end = std::min(at, width);
+        if (runStart >= 0 && end > runStart)
+            runs_.emplace_back(runStart, end);
+        runStart = -1;
+    };
+    for (int i = 0; i < n; ++i) {
+        int first = std::max(touches.first[size_t(i)], at), last = touches.last[size_t(i)];
+        if (last < first)
+            continue;
+        if (first > at && i > 0) {
+            // Between stretches nothing is added: the sum stands still.
+            uint8_t level = levelOf(sum, rule);
+            if (level) {
+                if (runStart < 0)
+                    runStart = at;
+                if (std::min(first, width) > at)
+                    std::fill(out + at, out + std::min(first, width), level);
+            } else {
+                flush();
+            }
+        }
+        if (runStart < 0)
+            runStart = first;
+        sum = integrateCells(cell, out, first, last, sum, rule);
+        at = last + 1;
+    }
+    flush();
 }
 
 } // namespace quirven::movie

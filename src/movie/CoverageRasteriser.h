@@ -4,76 +4,179 @@
 #include <QRect>
 #include <QTransform>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace quirven::movie {
 
+struct ShapeLayer;
+
 enum class FillRule : uint8_t { NonZero, EvenOdd };
 
-// Antialiased coverage of filled paths: each edge adds its signed area to
+// Antialiased coverage of filled areas: each edge adds its signed area to
 // the cells it crosses, and a running sum along each row turns those areas
-// into the share of every pixel the path covers. Qt's antialiased fills
-// and strokes were most of a busy frame's time; drawn this way, the frame
-// of 300 small gradient shapes with outlines takes a third to a half as long.
+// into the share of every pixel an area covers.
 //
-// Memory: a float per pixel of the path's box, clipped to the target; a
-// box of more than maxCells is swept in bands of rows, each band walking
-// the path's edges again.
+// All fill styles of a shape's layer are covered in one pass over its
+// edges: an edge adds to the style on its right and takes from the style on
+// its left, each style in cells of its own box. Areas that meet therefore
+// share one edge, and their coverages of a pixel on it add up to one.
+// Each row of a style keeps the few stretches of cells its edges touched;
+// between them the sum stands still, so a stretch inside an area is handed
+// on as one constant run and the hole of a ring is not visited at all.
+//
+// Memory: a float per pixel of the styles' boxes, clipped to the target;
+// more than maxCells is swept in bands of rows, each band walking the
+// edges again.
 class CoverageRasteriser {
 public:
     static constexpr size_t maxCells = size_t(1) << 20;
 
-    // Prepares for `path` under `transform`, its box clipped to `target`.
-    // False when the path is not one this
-    // can draw (a projective transform, coordinates that are not finite);
-    // the caller then draws it otherwise.
-    bool start(const QPainterPath& path, const QTransform& transform, QRect target);
+    // A run of one style's coverage on row y over x0 .. x1 (exclusive),
+    // coverage[0 .. x1 - x0) in 0..255. `shared` says that more than one
+    // style has coverage on the row, so its runs may meet on a pixel; a
+    // shared row's runs come last style first.
+    struct Run {
+        int y = 0, x0 = 0, x1 = 0;
+        uint16_t style = 1;
+        bool shared = false;
+        const uint8_t* coverage = nullptr;
+    };
 
-    // Hands each row of the box that the path touches to `sink` as
-    // (y, x0, x1, coverage) with coverage[0 .. x1 - x0) in 0..255, and
-    // leaves the rasteriser ready for the next path.
+    // Prepares for `path` (one style, numbered 1) under `transform`, its box
+    // clipped to `target`. False when the path is not one this can draw (a
+    // projective transform, coordinates that are not finite); the caller
+    // then draws it otherwise.
+    bool start(const QPainterPath& path, const QTransform& transform, QRect target);
+    // Prepares for all the areas of a fill layer at once, numbered by style.
+    bool start(const ShapeLayer& layer, const QTransform& transform, QRect target);
+
+    // Hands every run to `sink` row by row (sink(run) for each, then
+    // sink.endRow(y) after a shared row's runs), and leaves the rasteriser
+    // ready for the next path.
     template <class Sink>
     void finish(FillRule rule, Sink&& sink)
     {
-        if (!hasPath_)
+        if (!hasWork_)
             return;
         for (int top = box_.top(); top <= box_.bottom(); top += bandRows_) {
             startBand(top);
-            for (int row = 0; row < band_.height(); ++row) {
-                int from = 0, to = 0;
-                if (integrateRow(row, rule, from, to))
-                    sink(band_.y() + row, band_.x() + from, band_.x() + to, coverage_.data() + from);
-            }
+            for (int y = band_.top(); y <= band_.bottom(); ++y)
+                sweepRow(y, rule, sink);
         }
-        hasPath_ = false;
-        path_ = QPainterPath();
+        clearSource();
     }
 
-    // The pixels the path may touch (empty when none).
+    // finish() for a sink that needs no word of a row's end.
+    template <class OnRun>
+    void forEachRun(FillRule rule, OnRun&& onRun)
+    {
+        struct Sink {
+            OnRun& onRun;
+            void operator()(const Run& run) { onRun(run); }
+            void endRow(int) {}
+        } sink{onRun};
+        finish(rule, sink);
+    }
+
+    // The pixels the areas may touch (empty when none).
     QRect box() const { return box_; }
 
 private:
-    void startBand(int top);
-    // Edges in the band's own coordinates: its top-left pixel is at 0, 0.
-    void addPath(const QPainterPath& path, const QTransform& transform);
-    void addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3);
-    void addLine(double x0, double y0, double x1, double y1);
-    void addClippedLine(double x0, double y0, double x1, double y1, float direction);
-    void addRowPiece(int row, float xa, float xb, float area);
-    bool integrateRow(int row, FillRule rule, int& from, int& to);
+    // The cells of one style: its box, and in the current band its rows.
+    struct Grid {
+        QRect box;            // device pixels, clipped to the target
+        int stride = 0;       // cells per row: the box's width and two beyond it
+        int top = 0, rows = 0; // the band's rows of this box
+        size_t cells = 0;      // first cell of its first row in the band
+        size_t touches = 0;    // first row's touched stretches
+        bool inBand() const { return rows > 0; }
+    };
+    // Stretches of cells a row's edges touched, in no order, merged when
+    // they come near each other.
+    struct RowTouches {
+        static constexpr int most = 4;
+        uint8_t count = 0;
+        std::array<int, most> first{}, last{};
+    };
 
+    static void touch(RowTouches& t, int first, int last);
+    bool prepare(QRectF reach, QRect target);
+    void addGrid(QRectF reach);
+    void clearSource();
+    void startBand(int top);
+    void walkEdges();
+    void addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3);
+    void addQuad(double x0, double y0, double x1, double y1, double x2, double y2);
+    void addLine(double x0, double y0, double x1, double y1);
+    void addLineTo(Grid& grid, double x0, double y0, double x1, double y1, float direction);
+    void addClippedLine(Grid& grid, double xa, double ya, double xb, double yb, float direction);
+    void addRowPiece(Grid& grid, int row, float xa, float xb, float area);
+
+    template <class Sink>
+    void sweepRow(int y, FillRule rule, Sink& sink)
+    {
+        int touched = 0;
+        for (uint16_t g : active_)
+            if (rowOf(grids_[g], y))
+                ++touched;
+        if (!touched)
+            return;
+        Run run;
+        run.y = y;
+        run.shared = touched > 1;
+        // A shared row's styles go from the last to the first: where areas
+        // overlap, the later style lies on top.
+        for (size_t k = active_.size(); k-- > 0;) {
+            const uint16_t g = active_[run.shared ? k : active_.size() - 1 - k];
+            RowTouches* touches = rowOf(grids_[g], y);
+            if (!touches)
+                continue;
+            run.style = uint16_t(g + 1);
+            const Grid& grid = grids_[g];
+            sweepStyleRow(grids_[g], y, *touches, rule);
+            for (auto [x0, x1] : runs_) {
+                run.x0 = grid.box.x() + x0;
+                run.x1 = grid.box.x() + x1;
+                run.coverage = coverage_.data() + x0;
+                sink(run);
+            }
+        }
+        if (run.shared)
+            sink.endRow(y);
+    }
+    // The row's touched stretches when it has any.
+    RowTouches* rowOf(Grid& grid, int y)
+    {
+        if (y < grid.top || y >= grid.top + grid.rows)
+            return nullptr;
+        RowTouches& t = touches_[grid.touches + size_t(y - grid.top)];
+        return t.count ? &t : nullptr;
+    }
+    // Integrates one row of one style into coverage_, its stretches that
+    // are not empty into runs_ (offsets in the style's box).
+    void sweepStyleRow(Grid& grid, int y, RowTouches& touches, FillRule rule);
+
+    enum class Source : uint8_t { None, Path, Layer };
+    Source source_ = Source::None;
+    const ShapeLayer* layer_ = nullptr;
     QPainterPath path_;
-    bool hasPath_ = false;
+    bool hasWork_ = false;
     QTransform transform_;
-    QRect box_, band_;
+    QRect target_, box_, band_;
     int bandRows_ = 1;
-    int stride_ = 0; // cells per row: the box's width and two beyond it
-    double width_ = 0, height_ = 0; // the band's
+    std::vector<Grid> grids_;
+    std::vector<uint16_t> active_; // grids with rows in the band
+    // The edge being added goes to these grids, with these signs.
+    Grid* toRight_ = nullptr;
+    Grid* toLeft_ = nullptr;
     std::vector<float> cells_;
-    std::vector<int> rowFirst_, rowLast_; // cells touched per row of the band
+    std::vector<RowTouches> touches_;
     std::vector<uint8_t> coverage_;
+    std::vector<std::pair<int, int>> runs_;
 };
 
 } // namespace quirven::movie

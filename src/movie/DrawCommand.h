@@ -15,7 +15,7 @@ namespace quirven::movie {
 struct DrawCommand {
     enum class Kind : uint8_t {
         Shape,     // geometry under transform with colour transform
-        Glyphs,    // path filled with one colour
+        Glyphs,    // the areas of a glyph's geometry in one colour
         EditText,  // a text field in a device font
         PushClip,  // intersect the clip with `clip` (device space)
         PopClip,
@@ -26,7 +26,7 @@ struct DrawCommand {
     const ShapeGeometry* geometry = nullptr;
     QTransform transform;
     ColorTransform colorTransform;
-    QPainterPath path; // Glyphs: in the transform's source space; PushClip: device space
+    QPainterPath path; // PushClip: device space
     Rgba color;
     BlendMode blend = BlendMode::Normal;
     const EditTextCharacter* editText = nullptr;

@@ -1,6 +1,6 @@
 #include "movie/MovieControl.h"
 
-#include "movie/FramePainter.h"
+#include "movie/QtPainting.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 

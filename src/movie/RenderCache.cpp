@@ -1,5 +1,8 @@
 #include "movie/RenderCache.h"
 
+#include "movie/QtPainting.h"
+#include "movie/StylePaints.h"
+
 namespace quirven::movie {
 
 const ShapeGeometry& RenderCache::shape(const ShapeCharacter& shape)
@@ -24,10 +27,72 @@ void RenderCache::startFrame()
     // them. Letting them go only between frames keeps the geometries that
     // a frame's draw commands point to alive until it is painted.
     if (morphs_.size() > 256) {
-        // Kept pixels name geometries by address, and these are going.
-        shapePixels_.clear();
+        // Kept pixels, paints and outlines name geometries by address, and
+        // these are going.
+        dropDerived();
         morphs_.clear();
     }
+    // A movie that tints a shape anew in every frame makes a paint a frame.
+    if (paints_.size() > 4096)
+        paints_.clear();
+}
+
+void RenderCache::dropDerived()
+{
+    shapePixels_.clear();
+    paints_.clear();
+    strokeOutlines_.clear();
+    areaPaths_.clear();
+}
+
+size_t RenderCache::PaintKeyHash::operator()(const PaintKey& k) const
+{
+    size_t h = std::hash<const void*>()(k.style);
+    for (int32_t v : {k.colors.multR, k.colors.multG, k.colors.multB, k.colors.multA, k.colors.addR, k.colors.addG,
+                      k.colors.addB, k.colors.addA})
+        h = h * 1000003u ^ std::hash<int32_t>()(v);
+    return h;
+}
+
+const Paint& RenderCache::paintFor(const void* style, const ColorTransform& colors, const std::function<Paint()>& make)
+{
+    PaintKey key{style, colors};
+    auto it = paints_.find(key);
+    if (it == paints_.end())
+        it = paints_.emplace(key, make()).first;
+    return it->second;
+}
+
+const Paint& RenderCache::paint(const FillStyle& fill, const ColorTransform& colors)
+{
+    return paintFor(&fill, colors, [&] {
+        return paintOf(fill, colors, [this](uint16_t id, const ColorTransform& t) { return bitmap(id, t); });
+    });
+}
+
+const Paint& RenderCache::paint(const LineStyle& line, const ColorTransform& colors)
+{
+    return paintFor(&line, colors, [&] {
+        return paintOf(line, colors, [this](uint16_t id, const ColorTransform& t) { return bitmap(id, t); });
+    });
+}
+
+const QPainterPath& RenderCache::strokeOutline(const ShapeLayer& lines, double width)
+{
+    auto key = std::make_pair(static_cast<const void*>(&lines), width);
+    auto it = strokeOutlines_.find(key);
+    if (it == strokeOutlines_.end())
+        it = strokeOutlines_.emplace(key, outlineOf(lines.path, lines.line, width)).first;
+    return it->second;
+}
+
+const QPainterPath& RenderCache::areaPath(const ShapeLayer& fills, uint16_t style)
+{
+    auto key = std::make_pair(static_cast<const void*>(&fills), style);
+    auto it = areaPaths_.find(key);
+    if (it == areaPaths_.end())
+        it = areaPaths_.emplace(key, movie::areaPath(fills, style)).first;
+    return it->second;
 }
 
 const ShapeGeometry& RenderCache::morph(const MorphShapeCharacter& morph, uint16_t ratio)

@@ -3,11 +3,13 @@
 #include "movie/BitmapDecoder.h"
 #include "movie/CoverageRasteriser.h"
 #include "movie/Movie.h"
+#include "movie/Paint.h"
 #include "movie/ShapeGeometry.h"
 #include "movie/ShapePixelCache.h"
 
 #include <QImage>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -35,12 +37,37 @@ public:
     // Kept between frames so that its buffers are not made again for each.
     CoverageRasteriser& rasteriser() { return rasteriser_; }
 
+    // A style's paint under a colour transform, made on first use: building
+    // gradient ramps every frame cost more than filling small shapes.
+    const Paint& paint(const FillStyle& fill, const ColorTransform& colors);
+    const Paint& paint(const LineStyle& line, const ColorTransform& colors);
+    // A scaling line's outline at a width, in the shape's own space: the
+    // same in every frame, so stroked once and then only filled.
+    const QPainterPath& strokeOutline(const ShapeLayer& lines, double width);
+    // A fill style's area as a path, for what Qt draws.
+    const QPainterPath& areaPath(const ShapeLayer& fills, uint16_t style);
+
 private:
     std::shared_ptr<const Movie> movie_;
     std::unordered_map<const void*, ShapeGeometry> shapes_;
     std::map<std::pair<const void*, uint16_t>, ShapeGeometry> morphs_;
     std::unordered_map<uint16_t, QImage> bitmaps_;
     std::map<std::pair<uint16_t, std::vector<int32_t>>, QImage> tintedBitmaps_;
+    struct PaintKey {
+        const void* style;
+        ColorTransform colors;
+        friend bool operator==(const PaintKey&, const PaintKey&) = default;
+    };
+    struct PaintKeyHash {
+        size_t operator()(const PaintKey& k) const;
+    };
+    const Paint& paintFor(const void* style, const ColorTransform& colors, const std::function<Paint()>& make);
+    void dropDerived();
+
+    // Keyed by the address of a style or layer within a geometry above.
+    std::unordered_map<PaintKey, Paint, PaintKeyHash> paints_;
+    std::map<std::pair<const void*, double>, QPainterPath> strokeOutlines_;
+    std::map<std::pair<const void*, uint16_t>, QPainterPath> areaPaths_;
     ShapePixelCache shapePixels_;
     CoverageRasteriser rasteriser_;
 };

@@ -118,7 +118,7 @@ void SceneBuilder::emitStaticText(const StaticTextCharacter& text, const QTransf
                     DrawCommand cmd{DrawCommand::Kind::Glyphs};
                     double scale = height / font->emSquare;
                     cmd.transform = QTransform(scale, 0, 0, scale, x, y) * textToDevice;
-                    cmd.path = g.layers.front().path;
+                    cmd.geometry = &g;
                     cmd.color = colors.apply(color);
                     out_.push_back(std::move(cmd));
                 }
@@ -135,9 +135,9 @@ QPainterPath SceneBuilder::clipArea(const DisplayObject& object, const QTransfor
         return area;
     const Character& c = *object.character;
     if (const auto* shape = std::get_if<ShapeCharacter>(&c)) {
-        area = toDevice.map(cache_.shape(*shape).clipArea());
+        area = toDevice.map(movie::clipArea(cache_.shape(*shape)));
     } else if (const auto* morph = std::get_if<MorphShapeCharacter>(&c)) {
-        area = toDevice.map(cache_.morph(*morph, object.ratio).clipArea());
+        area = toDevice.map(movie::clipArea(cache_.morph(*morph, object.ratio)));
     } else if (object.timeline) {
         area.setFillRule(Qt::WindingFill);
         for (const auto& [depth, child] : object.timeline->displayList())
@@ -149,7 +149,7 @@ QPainterPath SceneBuilder::clipArea(const DisplayObject& object, const QTransfor
         emitStaticText(*text, toDevice, ColorTransform{});
         area.setFillRule(Qt::WindingFill);
         for (const auto& cmd : out_)
-            area.addPath(cmd.transform.map(cmd.path));
+            area.addPath(cmd.transform.map(movie::clipArea(*cmd.geometry)));
         out_ = std::move(saved);
     }
     return area;

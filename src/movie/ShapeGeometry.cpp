@@ -1,5 +1,6 @@
 #include "movie/ShapeGeometry.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace quirven::movie {
@@ -101,10 +102,20 @@ public:
                 e.to = {pen.x + r.anchorDx, pen.y + r.anchorDy};
             }
             pen = e.to;
-            if (fill1 > 0 && fill1 <= fillEdges_.size())
-                fillEdges_[fill1 - 1].push_back(e);
-            if (fill0 > 0 && fill0 <= fillEdges_.size())
-                fillEdges_[fill0 - 1].push_back(e.reversed());
+            uint16_t left = fill0 <= group->fills.size() ? uint16_t(fill0) : 0;
+            uint16_t right = fill1 <= group->fills.size() ? uint16_t(fill1) : 0;
+            // An edge with one style on both sides bounds nothing.
+            if (left != right) {
+                ShapeEdge edge{e.from.x, e.from.y, e.control.x, e.control.y, e.to.x, e.to.y, left, right, e.curved};
+                if (!e.curved) {
+                    edge.cx = e.from.x;
+                    edge.cy = e.from.y;
+                }
+                fills_.edges.push_back(edge);
+                for (uint16_t s : {left, right})
+                    if (s)
+                        extend(fills_.styleBoxes[s - 1u], e);
+            }
             if (line > 0 && line <= lines_.size()) {
                 auto& l = lines_[line - 1];
                 if (l.path.elementCount() == 0 || !(l.end == e.from))
@@ -125,23 +136,35 @@ private:
         Point end;
     };
 
+    static void extend(QRectF& box, const Edge& e)
+    {
+        double x0 = std::min({e.from.x, e.to.x, e.curved ? e.control.x : e.to.x});
+        double x1 = std::max({e.from.x, e.to.x, e.curved ? e.control.x : e.to.x});
+        double y0 = std::min({e.from.y, e.to.y, e.curved ? e.control.y : e.to.y});
+        double y1 = std::max({e.from.y, e.to.y, e.curved ? e.control.y : e.to.y});
+        if (box.isNull()) {
+            box = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+            return;
+        }
+        box.setLeft(std::min(box.left(), x0));
+        box.setTop(std::min(box.top(), y0));
+        box.setRight(std::max(box.right(), x1));
+        box.setBottom(std::max(box.bottom(), y1));
+    }
+
     void start(const StyleGroup& group)
     {
-        fillEdges_.assign(group.fills.size(), {});
+        fills_ = ShapeLayer{};
+        fills_.kind = ShapeLayer::Kind::Fill;
+        fills_.fills = group.fills;
+        fills_.styleBoxes.assign(group.fills.size(), QRectF());
         lines_.assign(group.lines.size(), {});
     }
 
     void flush(const StyleGroup& group)
     {
-        for (size_t i = 0; i < fillEdges_.size(); ++i) {
-            if (fillEdges_[i].empty())
-                continue;
-            ShapeLayer layer;
-            layer.kind = ShapeLayer::Kind::Fill;
-            layer.path = joinContours(fillEdges_[i]);
-            layer.fill = group.fills[i];
-            out_.layers.push_back(std::move(layer));
-        }
+        if (!fills_.edges.empty())
+            out_.layers.push_back(std::move(fills_));
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (lines_[i].path.elementCount() == 0)
                 continue;
@@ -154,19 +177,33 @@ private:
     }
 
     ShapeGeometry& out_;
-    std::vector<std::vector<Edge>> fillEdges_;
+    ShapeLayer fills_;
     std::vector<OpenLine> lines_;
 };
 
 } // namespace
 
-QPainterPath ShapeGeometry::clipArea() const
+QPainterPath areaPath(const ShapeLayer& layer, uint16_t style)
+{
+    std::vector<Edge> edges;
+    for (const ShapeEdge& s : layer.edges) {
+        Edge e{{s.x0, s.y0}, {s.cx, s.cy}, {s.x1, s.y1}, s.curved};
+        if (s.right == style)
+            edges.push_back(e);
+        else if (s.left == style)
+            edges.push_back(e.reversed());
+    }
+    return joinContours(edges);
+}
+
+QPainterPath clipArea(const ShapeGeometry& geometry)
 {
     QPainterPath area;
     area.setFillRule(Qt::WindingFill);
-    for (const auto& layer : layers)
+    for (const auto& layer : geometry.layers)
         if (layer.kind == ShapeLayer::Kind::Fill)
-            area.addPath(layer.path.simplified());
+            for (size_t s = 1; s <= layer.fills.size(); ++s)
+                area.addPath(areaPath(layer, uint16_t(s)).simplified());
     return area;
 }
 
@@ -185,8 +222,8 @@ struct EdgeCursor {
     size_t index = 0;
     double x = 0, y = 0;
 
-    // Applies style changes (moves) up to the next edge; returns it or null.
-    const ShapeRecord* nextEdge()
+    // Applies style changes (moves) up to the next edge.
+    void skipStyleChanges()
     {
         while (index < records.size() && records[index].kind == ShapeRecord::Kind::StyleChange) {
             if (records[index].hasMove) {
@@ -195,6 +232,11 @@ struct EdgeCursor {
             }
             ++index;
         }
+    }
+    // The next edge after any style changes, or null.
+    const ShapeRecord* nextEdge()
+    {
+        skipStyleChanges();
         return index < records.size() ? &records[index++] : nullptr;
     }
 };
@@ -238,30 +280,18 @@ ShapeGeometry buildGeometry(const MorphShapeCharacter& morph, double t)
                 sx = r.moveX;
                 sy = r.moveY;
                 // the end outline moves at the same place in its own list
-                size_t before = endCursor.index;
-                while (endCursor.index < endCursor.records.size()
-                       && endCursor.records[endCursor.index].kind == ShapeRecord::Kind::StyleChange) {
-                    if (endCursor.records[endCursor.index].hasMove) {
-                        endCursor.x = endCursor.records[endCursor.index].moveX;
-                        endCursor.y = endCursor.records[endCursor.index].moveY;
-                    }
-                    ++endCursor.index;
-                }
-                (void)before;
+                endCursor.skipStyleChanges();
                 change.moveX = px = mix(sx, endCursor.x);
                 change.moveY = py = mix(sy, endCursor.y);
             }
             blended.push_back(change);
             continue;
         }
-        double ex = endCursor.x, ey = endCursor.y;
         const ShapeRecord* e = endCursor.nextEdge();
         if (!e)
             break;
-        ex = endCursor.x;
-        ey = endCursor.y;
         AbsoluteEdge a = absolute(r, sx, sy);
-        AbsoluteEdge b = absolute(*e, ex, ey);
+        AbsoluteEdge b = absolute(*e, endCursor.x, endCursor.y);
         ShapeRecord out;
         int32_t ax = mix(a.ax, b.ax), ay = mix(a.ay, b.ay);
         if (r.kind == ShapeRecord::Kind::Line && e->kind == ShapeRecord::Kind::Line) {

@@ -74,33 +74,63 @@ void blendRun(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage,
             blend(pixels[k], colors[k], coverage[k]);
 }
 
-inline uint32_t premultiplied(const QColor& c)
+// Adds colours[0 .. n) scaled by coverage to sums[0 .. n), each channel
+// saturating.
+void addRun(uint32_t* sums, const uint32_t* colors, const uint8_t* coverage, int n)
 {
-    return qPremultiply(c.rgba());
+    int k = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80);
+    for (; k + 4 <= n; k += 4) {
+        uint32_t four;
+        std::memcpy(&four, coverage + k, 4);
+        if (!four)
+            continue;
+        __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+        c = _mm_unpacklo_epi16(c, c);
+        __m128i cLo = _mm_unpacklo_epi32(c, c), cHi = _mm_unpackhi_epi32(c, c);
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + k));
+        auto scale16 = [&](__m128i x, __m128i a) {
+            __m128i v = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
+            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        __m128i scaled = _mm_packus_epi16(scale16(_mm_unpacklo_epi8(src, zero), cLo),
+                                          scale16(_mm_unpackhi_epi8(src, zero), cHi));
+        __m128i sum = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + k), _mm_adds_epu8(sum, scaled));
+    }
+#endif
+    for (; k < n; ++k) {
+        if (!coverage[k])
+            continue;
+        uint32_t s = scale(colors[k], coverage[k]), d = sums[k], out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= std::min(((s >> shift) & 0xffu) + ((d >> shift) & 0xffu), 0xffu) << shift;
+        sums[k] = out;
+    }
 }
 
-uint32_t mix(uint32_t a, uint32_t b, double t)
+template <SpanFiller::Op op>
+inline void run(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage, int n)
 {
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        double x = double((a >> shift) & 0xff), y = double((b >> shift) & 0xff);
-        out |= uint32_t(std::lround(x + (y - x) * t)) << shift;
-    }
-    return out;
+    if constexpr (op == SpanFiller::Op::Blend)
+        blendRun(pixels, colors, coverage, n);
+    else
+        addRun(pixels, colors, coverage, n);
 }
 
 // Where the gradient's parameter lands in the table once spread past its
 // ends. Written without floor(), which is a library call on the baseline
 // instruction set, and clamped first so that the whole part fits an int;
 // NaN lands on the table's start.
-template <QGradient::Spread spread>
+template <SpreadMode spread>
 inline int tableIndex(float t)
 {
     t = t > -65536.0f ? (t < 65536.0f ? t : 65536.0f) : -65536.0f;
-    if constexpr (spread == QGradient::RepeatSpread) {
+    if constexpr (spread == SpreadMode::Repeat) {
         t -= float(int(t));
         t = t < 0 ? t + 1 : t;
-    } else if constexpr (spread == QGradient::ReflectSpread) {
+    } else if constexpr (spread == SpreadMode::Reflect) {
         t = std::abs(t);
         t -= 2.0f * float(int(t * 0.5f));
         t = t > 1 ? 2 - t : t;
@@ -111,111 +141,91 @@ inline int tableIndex(float t)
 
 } // namespace
 
-std::shared_ptr<const GradientTable> makeGradientTable(const QGradient& gradient)
+SpanFiller::SpanFiller(const Paint& paint, const QTransform& toDevice)
 {
-    auto table = std::make_shared<GradientTable>();
-    const QGradientStops stops = gradient.stops();
-    if (stops.isEmpty())
-        return table;
-    qsizetype next = 0;
-    for (int k = 0; k <= tableLast; ++k) {
-        double at = double(k) / tableLast;
-        while (next < stops.size() && stops[next].first < at)
-            ++next;
-        uint32_t color;
-        if (next == 0)
-            color = premultiplied(stops.front().second);
-        else if (next == stops.size())
-            color = premultiplied(stops.back().second);
-        else {
-            const auto& a = stops[next - 1];
-            const auto& b = stops[next];
-            double span = b.first - a.first;
-            double t = span > 0 ? (at - a.first) / span : 1;
-            color = mix(premultiplied(a.second), premultiplied(b.second), t);
-        }
-        table->colors[size_t(k)] = color;
-    }
-    return table;
-}
-
-bool SpanFiller::canFill(const QBrush& brush)
-{
-    switch (brush.style()) {
-    case Qt::SolidPattern: return true;
-    case Qt::LinearGradientPattern:
-    case Qt::RadialGradientPattern:
-        return brush.gradient()->coordinateMode() == QGradient::LogicalMode;
-    default: return false;
-    }
-}
-
-SpanFiller::SpanFiller(const QBrush& brush, const QTransform& toDevice, const GradientTable* table)
-{
-    if (brush.style() == Qt::SolidPattern) {
-        color_ = premultiplied(brush.color());
+    switch (paint.kind) {
+    case Paint::Kind::Solid:
+        color_ = paint.color;
         kind_ = Kind::Solid;
         return;
+    case Paint::Kind::LinearGradient:
+    case Paint::Kind::RadialGradient: break;
+    case Paint::Kind::None:
+    case Paint::Kind::Bitmap: return;
     }
-    const QGradient* gradient = brush.gradient();
-    if (!gradient || !table || !canFill(brush))
+    if (!paint.table)
         return;
     bool invertible = false;
-    QTransform fromDevice = (brush.transform() * toDevice).inverted(&invertible);
+    QTransform fromDevice = (paint.matrix * toDevice).inverted(&invertible);
     if (!invertible || fromDevice.type() == QTransform::TxProject)
         return;
-    table_ = table;
-    spread_ = gradient->spread();
-    if (gradient->type() == QGradient::LinearGradient) {
-        const auto* linear = static_cast<const QLinearGradient*>(gradient);
-        QPointF along = linear->finalStop() - linear->start();
-        double length2 = QPointF::dotProduct(along, along);
-        if (!(length2 > 0))
-            return;
-        // The parameter is the distance along the axis: a projection,
-        // folded into the matrix as its first column.
-        double ax = along.x() / length2, ay = along.y() / length2;
-        double c = -QPointF::dotProduct(linear->start(), QPointF(ax, ay));
-        fromDevice_ = fromDevice
-            * QTransform(ax, 0, ay, 0, c, 0);
+    table_ = paint.table.get();
+    spread_ = paint.spread;
+    // In units of the gradient's half side, around its centre.
+    fromDevice *= QTransform::fromScale(1 / gradientHalfSide, 1 / gradientHalfSide);
+    if (paint.kind == Paint::Kind::LinearGradient) {
+        // The parameter runs from 0 to 1 across the square: half of x, plus a half.
+        fromDevice_ = fromDevice * QTransform(0.5, 0, 0, 0, 0.5, 0);
         kind_ = Kind::Linear;
         return;
     }
-    if (gradient->type() == QGradient::RadialGradient) {
-        const auto* radial = static_cast<const QRadialGradient*>(gradient);
-        double radius = radial->radius();
-        if (!(radius > 0))
-            return;
-        // In units of the radius around the centre; the focal point kept a
-        // hair inside the circle, as Qt keeps it.
-        fromDevice_ = fromDevice * QTransform::fromTranslate(-radial->center().x(), -radial->center().y())
-            * QTransform::fromScale(1 / radius, 1 / radius);
-        focal_ = (radial->focalPoint().x() - radial->center().x()) / radius;
-        focalY_ = (radial->focalPoint().y() - radial->center().y()) / radius;
-        double reach = std::hypot(focal_, focalY_);
-        if (reach > 0.999) {
-            focal_ *= 0.999 / reach;
-            focalY_ *= 0.999 / reach;
-        }
-        kind_ = Kind::Radial;
-    }
+    fromDevice_ = fromDevice;
+    // The focal point kept a hair inside the circle, as Qt keeps it.
+    focal_ = std::clamp(paint.focal, -0.999, 0.999);
+    kind_ = Kind::Radial;
 }
 
 void SpanFiller::fill(uint32_t* row, int y, int x0, int x1, const uint8_t* coverage) const
 {
+    apply<Op::Blend>(row, y, x0, x1, coverage);
+}
+
+void SpanFiller::accumulate(uint32_t* sums, int y, int x0, int x1, const uint8_t* coverage) const
+{
+    apply<Op::Add>(sums, y, x0, x1, coverage);
+}
+
+template <SpanFiller::Op op>
+void SpanFiller::apply(uint32_t* row, int y, int x0, int x1, const uint8_t* coverage) const
+{
     switch (kind_) {
     case Kind::None: return;
-    case Kind::Solid: fillSolid(row, x0, x1, coverage); return;
+    case Kind::Solid: fillSolid<op>(row, x0, x1, coverage); return;
     case Kind::Linear:
     case Kind::Radial:
         switch (spread_) {
-        case QGradient::RepeatSpread: fillGradient<QGradient::RepeatSpread>(row, y, x0, x1, coverage); return;
-        case QGradient::ReflectSpread: fillGradient<QGradient::ReflectSpread>(row, y, x0, x1, coverage); return;
-        case QGradient::PadSpread: fillGradient<QGradient::PadSpread>(row, y, x0, x1, coverage); return;
+        case SpreadMode::Repeat: fillGradient<op, SpreadMode::Repeat>(row, y, x0, x1, coverage); return;
+        case SpreadMode::Reflect: fillGradient<op, SpreadMode::Reflect>(row, y, x0, x1, coverage); return;
+        case SpreadMode::Pad: fillGradient<op, SpreadMode::Pad>(row, y, x0, x1, coverage); return;
         }
     }
 }
 
+void blendOver(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage, int n)
+{
+    if (coverage) {
+        blendRun(pixels, colors, coverage, n);
+        return;
+    }
+    constexpr int chunk = 64;
+    uint8_t full[chunk];
+    std::memset(full, 255, chunk);
+    for (int start = 0; start < n; start += chunk)
+        blendRun(pixels + start, colors + start, full, std::min(chunk, n - start));
+}
+
+void laySums(uint32_t* row, uint32_t* sums, int x0, int x1)
+{
+    for (int x = x0; x < x1; ++x) {
+        uint32_t s = sums[x];
+        if (!s)
+            continue;
+        row[x] = (s >> 24) == 255 ? s : over(s, row[x]);
+        sums[x] = 0;
+    }
+}
+
+template <SpanFiller::Op op>
 void SpanFiller::fillSolid(uint32_t* row, int x0, int x1, const uint8_t* coverage) const
 {
     constexpr int chunk = 64;
@@ -227,14 +237,14 @@ void SpanFiller::fillSolid(uint32_t* row, int x0, int x1, const uint8_t* coverag
         const uint8_t* cover = coverage + (start - x0);
         uint32_t* pixels = row + start;
         // Inside a shape whole runs are covered: an opaque colour is copied.
-        if (opaque && n == chunk && std::all_of(cover, cover + n, [](uint8_t c) { return c == 255; }))
+        if (op == Op::Blend && opaque && n == chunk && std::all_of(cover, cover + n, [](uint8_t c) { return c == 255; }))
             std::fill_n(pixels, n, color_);
         else
-            blendRun(pixels, colors, cover, n);
+            run<op>(pixels, colors, cover, n);
     }
 }
 
-template <QGradient::Spread spread>
+template <SpanFiller::Op op, SpreadMode spread>
 void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_t* coverage) const
 {
     // The table indices of a chunk are found first, in a loop free of
@@ -254,7 +264,7 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
         if (kind_ == Kind::Linear) {
             int k = 0;
 #ifdef __SSE2__
-            if constexpr (spread == QGradient::PadSpread) {
+            if constexpr (spread == SpreadMode::Pad) {
                 const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
                 const __m128 levels = _mm_set1_ps(float(tableLast)), roundHalf = _mm_set1_ps(0.5f);
                 const __m128 steps = _mm_set_ps(3, 2, 1, 0);
@@ -272,11 +282,11 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
         } else {
             // The circle through a point, among those from the focal point
             // out to the whole circle, whose radius is the parameter.
-            const float fx = float(focal_), fy = float(focalY_);
+            const float fx = float(focal_), fy = 0.0f;
             const float a = 1 - fx * fx - fy * fy, inverseA = 1 / a;
             int k = 0;
 #ifdef __SSE2__
-            if constexpr (spread == QGradient::PadSpread) {
+            if constexpr (spread == SpreadMode::Pad) {
                 // Four points at a time; max and min with NaN give their
                 // second operand, so NaN lands on the table's start.
                 const __m128 vfx = _mm_set1_ps(fx), vfy = _mm_set1_ps(fy), va = _mm_set1_ps(a);
@@ -306,7 +316,7 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
         }
         for (int k = 0; k < n; ++k)
             sampled[k] = colors[size_t(index[k])];
-        blendRun(row + start, sampled, coverage + (start - x0), n);
+        run<op>(row + start, sampled, coverage + (start - x0), n);
     }
 }
 

@@ -1,10 +1,11 @@
 // The coverage rasteriser against areas known by hand, and its fills
 // against Qt's own antialiased filling of the same paths.
 #include "movie/CoverageRasteriser.h"
+#include "movie/QtPainting.h"
 #include "movie/SpanFiller.h"
+#include "movie/StylePaints.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,9 @@ TEST_P(KnownAreas, CoverageMatchesTheArea)
     std::vector<double> grid(side * side, 0.0);
     CoverageRasteriser raster;
     ASSERT_TRUE(raster.start(c.path(), QTransform(), QRect(0, 0, side, side)));
-    raster.finish(c.rule, [&](int y, int x0, int x1, const uint8_t* coverage) {
+    raster.forEachRun(c.rule, [&](const CoverageRasteriser::Run& run) {
+        const int y = run.y, x0 = run.x0, x1 = run.x1;
+        const uint8_t* coverage = run.coverage;
         ASSERT_GE(y, 0);
         ASSERT_LT(y, side);
         ASSERT_GE(x0, 0);
@@ -133,7 +136,9 @@ TEST(CoverageRasteriser, StartsEachPathClean)
     for (int round = 0; round < 2; ++round) {
         double total = 0;
         ASSERT_TRUE(raster.start(square(0.3, 0.3, 5), QTransform(), QRect(0, 0, side, side)));
-        raster.finish(FillRule::NonZero, [&](int, int x0, int x1, const uint8_t* coverage) {
+        raster.forEachRun(FillRule::NonZero, [&](const CoverageRasteriser::Run& run) {
+        const int x0 = run.x0, x1 = run.x1;
+        const uint8_t* coverage = run.coverage;
             for (int x = x0; x < x1; ++x)
                 total += coverage[x - x0] / 255.0;
         });
@@ -152,7 +157,9 @@ TEST(CoverageRasteriser, RefusesWhatItCannotDraw)
     ASSERT_TRUE(raster.start(square(-1e12, -1e12, 2e12), QTransform(), QRect(0, 0, side, side)));
     EXPECT_EQ(raster.box(), QRect(0, 0, side, side));
     double total = 0;
-    raster.finish(FillRule::NonZero, [&](int, int x0, int x1, const uint8_t* coverage) {
+    raster.forEachRun(FillRule::NonZero, [&](const CoverageRasteriser::Run& run) {
+        const int x0 = run.x0, x1 = run.x1;
+        const uint8_t* coverage = run.coverage;
         for (int x = x0; x < x1; ++x)
             total += coverage[x - x0] / 255.0;
     });
@@ -171,7 +178,9 @@ TEST(CoverageRasteriser, SweepsLargeBoxesInBands)
     ASSERT_TRUE(raster.start(disc, QTransform(), QRect(0, 0, size, size)));
     double total = 0;
     int lastRow = -1;
-    raster.finish(FillRule::NonZero, [&](int y, int x0, int x1, const uint8_t* coverage) {
+    raster.forEachRun(FillRule::NonZero, [&](const CoverageRasteriser::Run& run) {
+        const int y = run.y, x0 = run.x0, x1 = run.x1;
+        const uint8_t* coverage = run.coverage;
         EXPECT_GT(y, lastRow);
         lastRow = y;
         for (int x = x0; x < x1; ++x)
@@ -196,39 +205,52 @@ double differingShare(const QImage& a, const QImage& b, int tolerance)
     return double(differing) / (double(a.width()) * a.height());
 }
 
-struct BrushCase {
+struct PaintCase {
     std::string name;
-    std::function<QBrush()> brush;
+    std::function<FillStyle()> fill;
 };
 
-void PrintTo(const BrushCase& c, std::ostream* os)
+void PrintTo(const PaintCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-QBrush gradientBrush(QGradient gradient, QGradient::Spread spread)
+FillStyle solidFill(Rgba color)
 {
-    gradient.setSpread(spread);
-    gradient.setStops({{0, QColor(255, 200, 0)}, {0.5, QColor(20, 120, 220, 200)}, {1, QColor(120, 0, 60)}});
-    QBrush brush(gradient);
-    brush.setTransform(QTransform(0.3, 0.1, -0.1, 0.3, 30, 40));
-    return brush;
+    FillStyle f;
+    f.color = color;
+    return f;
 }
 
-std::vector<BrushCase> brushCases()
+FillStyle gradientFill(FillKind kind, SpreadMode spread, double halfSide, double focal = 0)
+{
+    FillStyle f;
+    f.kind = kind;
+    f.gradient.spread = spread;
+    f.gradient.focalPoint = focal;
+    f.gradient.stops.resize(3);
+    f.gradient.stops[0] = {0, {255, 200, 0, 255}};
+    f.gradient.stops[1] = {128, {20, 120, 220, 200}};
+    f.gradient.stops[2] = {255, {120, 0, 60, 255}};
+    // The gradient square scaled to `halfSide`, turned and moved a little.
+    double s = halfSide / gradientHalfSide;
+    f.matrix = Matrix{0.3 * s, 0.1 * s, -0.1 * s, 0.3 * s, 30, 40};
+    return f;
+}
+
+std::vector<PaintCase> paintCases()
 {
     return {
-        {"Solid", [] { return QBrush(QColor(30, 140, 90)); }},
-        {"Translucent", [] { return QBrush(QColor(200, 30, 30, 120)); }},
-        {"LinearPad", [] { return gradientBrush(QLinearGradient(-100, 0, 100, 0), QGradient::PadSpread); }},
-        {"LinearRepeat", [] { return gradientBrush(QLinearGradient(-20, 0, 20, 0), QGradient::RepeatSpread); }},
-        {"RadialReflect", [] { return gradientBrush(QRadialGradient(0, 0, 30), QGradient::ReflectSpread); }},
-        {"FocalPad",
-         [] { return gradientBrush(QRadialGradient(QPointF(0, 0), 100, QPointF(60, 10)), QGradient::PadSpread); }},
+        {"Solid", [] { return solidFill({30, 140, 90, 255}); }},
+        {"Translucent", [] { return solidFill({200, 30, 30, 120}); }},
+        {"LinearPad", [] { return gradientFill(FillKind::LinearGradient, SpreadMode::Pad, 100); }},
+        {"LinearRepeat", [] { return gradientFill(FillKind::LinearGradient, SpreadMode::Repeat, 20); }},
+        {"RadialReflect", [] { return gradientFill(FillKind::RadialGradient, SpreadMode::Reflect, 30); }},
+        {"FocalPad", [] { return gradientFill(FillKind::FocalGradient, SpreadMode::Pad, 100, 0.6); }},
     };
 }
 
-class LikeQt : public ::testing::TestWithParam<BrushCase> {};
+class LikeQt : public ::testing::TestWithParam<PaintCase> {};
 
 // A disc with a hole, partly off the image, filled over a translucent
 // patterned background both ways: the two differ by a few levels on some
@@ -240,7 +262,7 @@ TEST_P(LikeQt, FillsAsQtDoes)
     path.addEllipse(QPointF(25, 30), 12, 10);
     path.setFillRule(Qt::OddEvenFill);
     QTransform transform(1.2, 0.2, -0.3, 1.1, 10.25, 5.5);
-    QBrush brush = GetParam().brush();
+    Paint paint = paintOf(GetParam().fill(), ColorTransform{}, [](uint16_t, const ColorTransform&) { return QImage(); });
 
     QImage background(96, 80, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < background.height(); ++y)
@@ -248,31 +270,24 @@ TEST_P(LikeQt, FillsAsQtDoes)
             background.setPixel(x, y, qPremultiply(qRgba(x * 2, y * 3, (x ^ y) & 0xff, 128 + (x + y) % 128)));
 
     QImage expected = background;
-    {
-        QPainter p(&expected);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(transform);
-        p.fillPath(path, brush);
-    }
+    fillAreaWithQt(Surface{&expected, {}}, path, transform, paint, true);
 
     QImage drawn = background;
-    std::shared_ptr<const GradientTable> table;
-    if (brush.gradient())
-        table = makeGradientTable(*brush.gradient());
-    SpanFiller filler(brush, transform, table.get());
+    SpanFiller filler(paint, transform);
     ASSERT_TRUE(filler.valid());
     CoverageRasteriser raster;
     ASSERT_TRUE(raster.start(path, transform, drawn.rect()));
     uchar* bits = drawn.bits();
-    raster.finish(FillRule::EvenOdd, [&](int y, int x0, int x1, const uint8_t* coverage) {
-        filler.fill(reinterpret_cast<uint32_t*>(bits + y * drawn.bytesPerLine()), y, x0, x1, coverage);
+    raster.forEachRun(FillRule::EvenOdd, [&](const CoverageRasteriser::Run& run) {
+        filler.fill(reinterpret_cast<uint32_t*>(bits + run.y * drawn.bytesPerLine()), run.y, run.x0, run.x1,
+                    run.coverage);
     });
 
     EXPECT_LE(differingShare(drawn, expected, 16), 0.002);
     EXPECT_LE(differingShare(drawn, expected, 4), 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Brushes, LikeQt, ::testing::ValuesIn(brushCases()),
+INSTANTIATE_TEST_SUITE_P(Paints, LikeQt, ::testing::ValuesIn(paintCases()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

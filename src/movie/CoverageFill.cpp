@@ -1,0 +1,132 @@
+#include "movie/CoverageFill.h"
+
+#include "movie/ShapeGeometry.h"
+#include "movie/SpanFiller.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace quirven::movie {
+
+namespace {
+
+QTransform onSurface(const Surface& surface, const QTransform& transform)
+{
+    return transform * QTransform::fromTranslate(-surface.origin.x(), -surface.origin.y());
+}
+
+uint32_t* rowOf(const Surface& surface, int y)
+{
+    return reinterpret_cast<uint32_t*>(surface.image->scanLine(y));
+}
+
+} // namespace
+
+bool CoverageFill::writable(const Surface& surface)
+{
+    // Written behind Qt's back: only premultiplied pixels of our own.
+    return surface.image && !surface.image->isNull()
+        && surface.image->format() == QImage::Format_ARGB32_Premultiplied && surface.image->isDetached();
+}
+
+bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, const QTransform& transform,
+                             const std::vector<const Paint*>& paints)
+{
+    if (!writable(surface) || paints.size() != layer.fills.size())
+        return false;
+    std::vector<SpanFiller> fillers;
+    fillers.reserve(paints.size());
+    for (const Paint* paint : paints) {
+        if (!paint->paintsNothing() && !SpanFiller::canFill(*paint))
+            return false;
+        fillers.emplace_back(*paint, transform);
+    }
+    QTransform toSurface = onSurface(surface, transform);
+    if (!rasteriser_.start(layer, toSurface, surface.image->rect()))
+        return false;
+    const int width = surface.image->width();
+    if (sums_.size() < size_t(width)) {
+        sums_.assign(size_t(width), 0);
+        shares_.assign(size_t(width), 0);
+        room_.assign(size_t(width), 255);
+    }
+    struct Sink {
+        const Surface& surface;
+        const std::vector<SpanFiller>& fillers;
+        uint32_t* sums;
+        const QPoint origin;
+        int lo = INT_MAX, hi = 0;
+        void operator()(const CoverageRasteriser::Run& run)
+        {
+            const SpanFiller& filler = fillers[run.style - 1u];
+            if (!filler.valid())
+                return;
+            // Fillers work in device pixels, the surface's rows start at its origin.
+            const int dx = origin.x(), dy = origin.y();
+            if (!run.shared) {
+                filler.fill(rowOf(surface, run.y) - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
+                return;
+            }
+            // A style gets what the styles above it left of each pixel:
+            // areas that meet share it out, an area on top hides the one below.
+            const int n = run.x1 - run.x0;
+            uint8_t* share = shares + run.x0;
+            uint8_t* left = room + run.x0;
+            for (int k = 0; k < n; ++k) {
+                share[k] = std::min(run.coverage[k], left[k]);
+                left[k] = uint8_t(left[k] - share[k]);
+            }
+            filler.accumulate(sums - dx, run.y + dy, run.x0 + dx, run.x1 + dx, share);
+            lo = std::min(lo, run.x0);
+            hi = std::max(hi, run.x1);
+        }
+        void endRow(int y)
+        {
+            if (lo < hi) {
+                laySums(rowOf(surface, y), sums, lo, hi);
+                std::fill(room + lo, room + hi, uint8_t(255));
+            }
+            lo = INT_MAX;
+            hi = 0;
+        }
+        uint8_t* shares;
+        uint8_t* room;
+    } sink{surface, fillers, sums_.data(), surface.origin, INT_MAX, 0, shares_.data(), room_.data()};
+    rasteriser_.finish(FillRule::EvenOdd, sink);
+    return true;
+}
+
+bool CoverageFill::fillPath(const Surface& surface, const QPainterPath& path, const QTransform& transform,
+                            const Paint& paint, FillRule rule)
+{
+    if (paint.paintsNothing())
+        return true;
+    if (!writable(surface) || !SpanFiller::canFill(paint))
+        return false;
+    SpanFiller filler(paint, transform);
+    if (!filler.valid())
+        return paint.kind != Paint::Kind::Solid;
+    if (!rasteriser_.start(path, onSurface(surface, transform), surface.image->rect()))
+        return false;
+    const int dx = surface.origin.x(), dy = surface.origin.y();
+    rasteriser_.forEachRun(rule, [&](const CoverageRasteriser::Run& run) {
+        filler.fill(rowOf(surface, run.y) - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
+    });
+    return true;
+}
+
+void CoverageFill::maskOnto(const Surface& surface, const Surface& layer, const QPainterPath& clip)
+{
+    if (!writable(surface) || !layer.image || layer.image->isNull())
+        return;
+    const QPoint shift = layer.origin - surface.origin; // the layer's top-left on the surface
+    const QRect area = surface.image->rect() & QRect(shift, layer.image->size());
+    if (area.isEmpty() || !rasteriser_.start(clip, onSurface(surface, QTransform()), area))
+        return;
+    rasteriser_.forEachRun(FillRule::NonZero, [&](const CoverageRasteriser::Run& run) {
+        const auto* from = reinterpret_cast<const uint32_t*>(layer.image->constScanLine(run.y - shift.y()));
+        blendOver(rowOf(surface, run.y) + run.x0, from + (run.x0 - shift.x()), run.coverage, run.x1 - run.x0);
+    });
+}
+
+} // namespace quirven::movie

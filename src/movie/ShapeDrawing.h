@@ -1,0 +1,39 @@
+#pragma once
+
+#include "movie/CoverageFill.h"
+#include "movie/DrawCommand.h"
+#include "movie/RenderCache.h"
+
+namespace quirven::movie {
+
+// The choice of how a shape is drawn: copied from its kept pixels, filled
+// by our coverage rasteriser, or left to Qt (bitmap fills, lines of a fixed
+// width, hairlines, and everything when antialiasing is off).
+class ShapeDrawing {
+public:
+    ShapeDrawing(RenderCache& cache, bool antialias);
+
+    // A Shape command, or a Glyphs one (its areas in the command's colour).
+    void draw(const Surface& surface, const DrawCommand& cmd);
+
+private:
+    bool drawFromKeptPixels(const Surface& surface, const DrawCommand& cmd);
+    void drawLayers(const Surface& surface, const DrawCommand& cmd, const QTransform& transform);
+    void fillLayer(const Surface& surface, const ShapeLayer& layer, const DrawCommand& cmd, const QTransform& transform);
+    void strokeLayer(const Surface& surface, const ShapeLayer& layer, const DrawCommand& cmd,
+                     const QTransform& transform);
+    LineWidth widthOf(const LineStyle& line, const QTransform& transform, double stagePixelsPerTwip) const;
+    QRectF deviceBox(const DrawCommand& cmd, const QTransform& transform);
+
+    RenderCache& cache_;
+    bool antialias_;
+    CoverageFill coverage_;
+    std::vector<const Paint*> paints_;
+    Paint glyphPaint_;
+};
+
+// Lays premultiplied `image` over the surface with its top-left at `at`
+// (device pixels).
+void layImage(const Surface& surface, const QImage& image, QPoint at);
+
+} // namespace quirven::movie
