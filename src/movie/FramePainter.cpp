@@ -4,6 +4,11 @@
 #include "movie/ShapeDrawing.h"
 #include "movie/TextFields.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
 #include <memory>
 
 namespace quirven::movie {
@@ -12,20 +17,21 @@ namespace {
 
 class FramePainter {
 public:
-    FramePainter(QImage& target, RenderCache& cache, bool antialias)
-        : cache_(cache), shapes_(cache, antialias), masks_(cache.rasteriser())
+    FramePainter(const Surface& target, RenderCache& cache, CoverageRasteriser& rasteriser, bool antialias)
+        : cache_(cache), shapes_(cache, rasteriser, antialias), masks_(rasteriser)
     {
-        levels_.push_back({Level::Kind::Frame, nullptr, Surface{&target, QPoint()}, {}});
+        levels_.push_back({Level::Kind::Frame, nullptr, target, {}});
     }
 
-    void run(const DrawList& commands)
+    void run(const DrawList& commands, const std::vector<std::optional<KeptShape>>& kept)
     {
-        for (const DrawCommand& cmd : commands) {
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& cmd = commands[i];
             switch (cmd.kind) {
             case DrawCommand::Kind::Shape:
             case DrawCommand::Kind::Glyphs:
                 if (drawable())
-                    shapes_.draw(surface(), cmd);
+                    shapes_.draw(surface(), cmd, kept[i] ? &*kept[i] : nullptr);
                 break;
             case DrawCommand::Kind::EditText:
                 if (drawable())
@@ -103,6 +109,33 @@ private:
     std::vector<Level> levels_;
 };
 
+
+// Where a frame is painted, measured on the busy-frame and page-move
+// benchmarks: small frames on the calling thread (waking other threads
+// cost more than their share of the work); frames with many pixels to
+// cover in horizontal bands at once, one band on the calling thread and
+// the others on a few threads of our own, which end when idle.
+constexpr double pixelsPerBand = 150000;
+constexpr int mostBands = 4;
+
+QThreadPool& bandThreads()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(mostBands - 1);
+        p->setExpiryTimeout(2000);
+        return p;
+    }();
+    return *pool;
+}
+
+int bandsFor(double pixels, int rows)
+{
+    int bands = int(pixels / pixelsPerBand);
+    bands = std::min({bands, mostBands, QThread::idealThreadCount(), rows / 32});
+    return std::max(bands, 1);
+}
+
 } // namespace
 
 void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache, bool antialias)
@@ -113,8 +146,46 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
         target = premultiplied.convertToFormat(target.format());
         return;
     }
-    FramePainter painter(target, cache, antialias);
-    painter.run(commands);
+    // Kept shape pixels are chosen (and made) first, on this thread; then
+    // the bands only read what the cache holds.
+    std::vector<std::optional<KeptShape>> kept(commands.size());
+    double pixels = 0;
+    {
+        ShapeDrawing planner(cache, cache.rasteriser(0), antialias);
+        const QRectF frame(target.rect());
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& cmd = commands[i];
+            if (!cmd.geometry)
+                continue;
+            kept[i] = planner.keptPixels(cmd);
+            QRectF reach = kept[i] ? QRectF(kept[i]->at, kept[i]->image.size())
+                                   : cmd.transform.mapRect(cmd.geometry->bounds);
+            reach &= frame;
+            pixels += reach.width() * reach.height();
+        }
+    }
+    const int bands = bandsFor(pixels, target.height());
+    if (bands == 1) {
+        FramePainter(Surface{&target, QPoint()}, cache, cache.rasteriser(0), antialias).run(commands, kept);
+        return;
+    }
+    for (int b = 0; b < bands; ++b)
+        cache.rasteriser(size_t(b));
+    uchar* bits = target.bits();
+    auto paintBand = [&](int b) {
+        const int top = target.height() * b / bands, bottom = target.height() * (b + 1) / bands;
+        QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
+                    target.bytesPerLine(), target.format());
+        FramePainter(Surface{&band, QPoint(0, top)}, cache, cache.rasteriser(size_t(b)), antialias).run(commands, kept);
+    };
+    QSemaphore done;
+    for (int b = 1; b < bands; ++b)
+        bandThreads().start([&, b] {
+            paintBand(b);
+            done.release();
+        });
+    paintBand(0);
+    done.acquire(bands - 1);
 }
 
 } // namespace quirven::movie

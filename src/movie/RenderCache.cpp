@@ -5,6 +5,38 @@
 
 namespace quirven::movie {
 
+namespace {
+
+// The value under `key`, made when absent. Made outside the lock, since
+// stroking and ramps take a while and bands ask at once; two bands that
+// make the same value keep the first.
+template <class Map, class Key, class Make>
+const typename Map::mapped_type& derived(std::mutex& lock, Map& map, const Key& key, Make&& make)
+{
+    {
+        std::lock_guard held(lock);
+        auto it = map.find(key);
+        if (it != map.end())
+            return it->second;
+    }
+    auto value = make();
+    std::lock_guard held(lock);
+    return map.try_emplace(key, std::move(value)).first->second;
+}
+
+} // namespace
+
+RenderCache::RenderCache(std::shared_ptr<const Movie> movie) : movie_(std::move(movie)) {}
+
+RenderCache::~RenderCache() = default;
+
+CoverageRasteriser& RenderCache::rasteriser(size_t band)
+{
+    while (rasterisers_.size() <= band)
+        rasterisers_.push_back(std::make_unique<CoverageRasteriser>());
+    return *rasterisers_[band];
+}
+
 const ShapeGeometry& RenderCache::shape(const ShapeCharacter& shape)
 {
     auto it = shapes_.find(&shape);
@@ -54,45 +86,36 @@ size_t RenderCache::PaintKeyHash::operator()(const PaintKey& k) const
     return h;
 }
 
-const Paint& RenderCache::paintFor(const void* style, const ColorTransform& colors, const std::function<Paint()>& make)
-{
-    PaintKey key{style, colors};
-    auto it = paints_.find(key);
-    if (it == paints_.end())
-        it = paints_.emplace(key, make()).first;
-    return it->second;
-}
-
 const Paint& RenderCache::paint(const FillStyle& fill, const ColorTransform& colors)
 {
-    return paintFor(&fill, colors, [&] {
-        return paintOf(fill, colors, [this](uint16_t id, const ColorTransform& t) { return bitmap(id, t); });
+    return derived(derivedLock_, paints_, PaintKey{&fill, colors}, [&] {
+        return paintOf(fill, colors, [this](uint16_t id, const ColorTransform& t) { return lockedBitmap(id, t); });
     });
 }
 
 const Paint& RenderCache::paint(const LineStyle& line, const ColorTransform& colors)
 {
-    return paintFor(&line, colors, [&] {
-        return paintOf(line, colors, [this](uint16_t id, const ColorTransform& t) { return bitmap(id, t); });
+    return derived(derivedLock_, paints_, PaintKey{&line, colors}, [&] {
+        return paintOf(line, colors, [this](uint16_t id, const ColorTransform& t) { return lockedBitmap(id, t); });
     });
 }
 
 const QPainterPath& RenderCache::strokeOutline(const ShapeLayer& lines, double width)
 {
-    auto key = std::make_pair(static_cast<const void*>(&lines), width);
-    auto it = strokeOutlines_.find(key);
-    if (it == strokeOutlines_.end())
-        it = strokeOutlines_.emplace(key, outlineOf(lines.path, lines.line, width)).first;
-    return it->second;
+    return derived(derivedLock_, strokeOutlines_, std::make_pair(static_cast<const void*>(&lines), width),
+                   [&] { return outlineOf(lines.path, lines.line, width); });
 }
 
 const QPainterPath& RenderCache::areaPath(const ShapeLayer& fills, uint16_t style)
 {
-    auto key = std::make_pair(static_cast<const void*>(&fills), style);
-    auto it = areaPaths_.find(key);
-    if (it == areaPaths_.end())
-        it = areaPaths_.emplace(key, movie::areaPath(fills, style)).first;
-    return it->second;
+    return derived(derivedLock_, areaPaths_, std::make_pair(static_cast<const void*>(&fills), style),
+                   [&] { return movie::areaPath(fills, style); });
+}
+
+QImage RenderCache::lockedBitmap(uint16_t id, const ColorTransform& colors)
+{
+    std::lock_guard held(bitmapLock_);
+    return bitmap(id, colors);
 }
 
 const ShapeGeometry& RenderCache::morph(const MorphShapeCharacter& morph, uint16_t ratio)

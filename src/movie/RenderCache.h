@@ -9,9 +9,9 @@
 
 #include <QImage>
 
-#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace quirven::movie {
@@ -21,7 +21,8 @@ namespace quirven::movie {
 // shapes as drawn.
 class RenderCache {
 public:
-    explicit RenderCache(std::shared_ptr<const Movie> movie) : movie_(std::move(movie)) {}
+    explicit RenderCache(std::shared_ptr<const Movie> movie);
+    ~RenderCache();
 
     const Movie& movie() const { return *movie_; }
     // Called before each frame is built: drops what has grown past its bound.
@@ -34,9 +35,13 @@ public:
     const QImage& bitmap(uint16_t id, const ColorTransform& transform);
     // Shapes as drawn in earlier frames; its keys name geometries above.
     ShapePixelCache& shapePixels() { return shapePixels_; }
-    // Kept between frames so that its buffers are not made again for each.
-    CoverageRasteriser& rasteriser() { return rasteriser_; }
+    // Kept between frames so that their buffers are not made again for
+    // each: one for each band of a frame painted in bands at once.
+    CoverageRasteriser& rasteriser(size_t band = 0);
 
+    // The four below may be called from the threads that paint a frame's
+    // bands at once; what they return stays put until the next startFrame.
+    //
     // A style's paint under a colour transform, made on first use: building
     // gradient ramps every frame cost more than filling small shapes.
     const Paint& paint(const FillStyle& fill, const ColorTransform& colors);
@@ -61,7 +66,7 @@ private:
     struct PaintKeyHash {
         size_t operator()(const PaintKey& k) const;
     };
-    const Paint& paintFor(const void* style, const ColorTransform& colors, const std::function<Paint()>& make);
+    QImage lockedBitmap(uint16_t id, const ColorTransform& colors);
     void dropDerived();
 
     // Keyed by the address of a style or layer within a geometry above.
@@ -69,7 +74,9 @@ private:
     std::map<std::pair<const void*, double>, QPainterPath> strokeOutlines_;
     std::map<std::pair<const void*, uint16_t>, QPainterPath> areaPaths_;
     ShapePixelCache shapePixels_;
-    CoverageRasteriser rasteriser_;
+    std::vector<std::unique_ptr<CoverageRasteriser>> rasterisers_;
+    std::mutex derivedLock_; // paints, outlines and area paths
+    std::mutex bitmapLock_;
 };
 
 } // namespace quirven::movie

@@ -6,13 +6,13 @@
 
 namespace quirven::movie {
 
-ShapeDrawing::ShapeDrawing(RenderCache& cache, bool antialias)
-    : cache_(cache), antialias_(antialias), coverage_(cache.rasteriser())
+ShapeDrawing::ShapeDrawing(RenderCache& cache, CoverageRasteriser& rasteriser, bool antialias)
+    : cache_(cache), antialias_(antialias), coverage_(rasteriser)
 {
     glyphPaint_.kind = Paint::Kind::Solid;
 }
 
-void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd)
+void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd, const KeptShape* kept)
 {
     if (!cmd.geometry)
         return;
@@ -21,9 +21,10 @@ void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd)
         drawLayers(surface, cmd, cmd.transform);
         return;
     }
-    if (drawFromKeptPixels(surface, cmd))
-        return;
-    drawLayers(surface, cmd, cmd.transform);
+    if (kept)
+        layImage(surface, kept->image, kept->at);
+    else
+        drawLayers(surface, cmd, cmd.transform);
 }
 
 void ShapeDrawing::drawLayers(const Surface& surface, const DrawCommand& cmd, const QTransform& transform)
@@ -82,14 +83,14 @@ LineWidth ShapeDrawing::widthOf(const LineStyle& line, const QTransform& transfo
 // whole pixels. Such a shape is drawn once into its own image and copied
 // from then on. A shape seen for the first time is drawn directly, so a
 // frame of new shapes pays nothing extra.
-bool ShapeDrawing::drawFromKeptPixels(const Surface& surface, const DrawCommand& cmd)
+std::optional<KeptShape> ShapeDrawing::keptPixels(const DrawCommand& cmd)
 {
     const QTransform& t = cmd.transform;
-    if (t.type() == QTransform::TxProject)
-        return false;
+    if (cmd.kind != DrawCommand::Kind::Shape || !cmd.geometry || t.type() == QTransform::TxProject)
+        return {};
     constexpr double limit = double(1 << 24);
     if (!(std::abs(t.dx()) < limit && std::abs(t.dy()) < limit))
-        return false;
+        return {};
     double wholeX = std::floor(t.dx()), wholeY = std::floor(t.dy());
     ShapePixelKey key{cmd.geometry, t.m11(), t.m12(), t.m21(), t.m22(), t.dx() - wholeX, t.dy() - wholeY,
                       cmd.colorTransform, cmd.stagePixelsPerTwip, antialias_};
@@ -97,7 +98,7 @@ bool ShapeDrawing::drawFromKeptPixels(const Surface& surface, const DrawCommand&
     bool seenBefore = false;
     ShapePixels& entry = cache.find(key, &seenBefore);
     if (!seenBefore || entry.tooLarge)
-        return false;
+        return {};
     const QPoint whole{int(wholeX), int(wholeY)};
     if (entry.image.isNull()) {
         QTransform local(t.m11(), t.m12(), t.m21(), t.m22(), key.withinPixelX, key.withinPixelY);
@@ -108,27 +109,25 @@ bool ShapeDrawing::drawFromKeptPixels(const Surface& surface, const DrawCommand&
             || !(reach.height() < ShapePixelCache::maxSide) || !(std::abs(reach.x()) < limit)
             || !(std::abs(reach.y()) < limit)) {
             entry.tooLarge = true;
-            return false;
+            return {};
         }
         QRect box = reach.toAlignedRect();
         if (qint64(box.width()) * box.height() * 4 > ShapePixelCache::maxImageBytes) {
             entry.tooLarge = true;
-            return false;
+            return {};
         }
         QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
-            return false;
+            return {};
         image.fill(Qt::transparent);
         drawLayers(Surface{&image, box.topLeft()}, cmd, local);
         entry.image = std::move(image);
         entry.offset = box.topLeft();
-        QImage kept = entry.image; // the entry may go in the trim below
+        KeptShape kept{entry.image, whole + box.topLeft()}; // the entry may go in the trim below
         cache.stored(key);
-        layImage(surface, kept, whole + box.topLeft());
-        return true;
+        return kept;
     }
-    layImage(surface, entry.image, whole + entry.offset);
-    return true;
+    return KeptShape{entry.image, whole + entry.offset};
 }
 
 // The pixels a shape can touch under `transform`: its areas, its lines

@@ -4,20 +4,31 @@
 #include "movie/DrawCommand.h"
 #include "movie/RenderCache.h"
 
+#include <optional>
+
 namespace quirven::movie {
+
+// A shape's kept pixels and where they go on the device.
+struct KeptShape {
+    QImage image;
+    QPoint at;
+};
 
 // The choice of how a shape is drawn: copied from its kept pixels, filled
 // by our coverage rasteriser, or left to Qt (bitmap fills, lines of a fixed
 // width, hairlines, and everything when antialiasing is off).
 class ShapeDrawing {
 public:
-    ShapeDrawing(RenderCache& cache, bool antialias);
+    ShapeDrawing(RenderCache& cache, CoverageRasteriser& rasteriser, bool antialias);
 
+    // Before a frame is painted, on one thread: the pixels a Shape command
+    // is copied from, made now if this is the shape's second showing, or
+    // none when it is to be drawn.
+    std::optional<KeptShape> keptPixels(const DrawCommand& cmd);
     // A Shape command, or a Glyphs one (its areas in the command's colour).
-    void draw(const Surface& surface, const DrawCommand& cmd);
+    void draw(const Surface& surface, const DrawCommand& cmd, const KeptShape* kept);
 
 private:
-    bool drawFromKeptPixels(const Surface& surface, const DrawCommand& cmd);
     void drawLayers(const Surface& surface, const DrawCommand& cmd, const QTransform& transform);
     void fillLayer(const Surface& surface, const ShapeLayer& layer, const DrawCommand& cmd, const QTransform& transform);
     void strokeLayer(const Surface& surface, const ShapeLayer& layer, const DrawCommand& cmd,

@@ -163,6 +163,8 @@ private:
 
     void flush(const StyleGroup& group)
     {
+        for (const QRectF& box : fills_.styleBoxes)
+            out_.bounds |= box;
         if (!fills_.edges.empty())
             out_.layers.push_back(std::move(fills_));
         for (size_t i = 0; i < lines_.size(); ++i) {
@@ -172,6 +174,7 @@ private:
             layer.kind = ShapeLayer::Kind::Stroke;
             layer.path = std::move(lines_[i].path);
             layer.line = group.lines[i];
+            out_.bounds |= layer.path.controlPointRect();
             out_.layers.push_back(std::move(layer));
         }
     }

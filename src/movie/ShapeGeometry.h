@@ -39,6 +39,8 @@ struct ShapeLayer {
 // (paints, stroke outlines, area paths for Qt) it keeps in its own cache.
 struct ShapeGeometry {
     std::vector<ShapeLayer> layers;
+    // Twips the shape's areas and the middles of its lines reach.
+    QRectF bounds;
 };
 
 ShapeGeometry buildGeometry(const ShapeOutline& outline);
