@@ -1,14 +1,17 @@
 // Render time of one 1019 x 731 frame: a few hundred shapes with linear
-// and radial gradients, outlines, and a bitmap fill, on one core.
+// and radial gradients, outlines, and a bitmap fill; beside it, the same
+// frame drawn by Qt's own antialiased raster engine.
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 
 namespace sw = quirven::swfwriter;
 using namespace quirven::movie;
@@ -57,67 +60,117 @@ std::shared_ptr<const Movie> busyFrame()
     return readMovie(w.bytes()).movie;
 }
 
-// Every shape drawn in full, as in a frame where each one is new or has
-// been scaled or turned: paths and stroke outlines are derived already (as
-// from the second frame on), but no shape's pixels are kept.
-void BM_RenderBusyFrame(benchmark::State& state)
-{
-    auto movie = busyFrame();
-    MoviePlayer player(movie);
-    MovieRenderer renderer(movie);
-    QImage target(1019, 731, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        renderer.cache().shapePixels().clear();
-        target.fill(QColor(240, 240, 230));
-        renderer.render(player, target, MovieRenderer::stageTransform(*movie));
-        benchmark::DoNotOptimize(target.constBits());
-    }
-}
+// How each benchmark's renderer meets the busy frame.
+enum class Showing {
+    Unseen,  // every shape drawn in full, as in a frame where each one is new or has been scaled or
+             // turned: paths and stroke outlines are derived already (as from the second frame on),
+             // but no shape's pixels are kept
+    First,   // the first frame a renderer draws: bitmap decoding, paths and stroke outlines included
+    Again,   // the same frame shown again, as a movie that holds still or stops does
+    Sliding, // everything moved by whole pixels each time, as objects sliding across the stage are
+};
 
-// The first frame a renderer draws: bitmap decoding, paths and stroke
-// outlines included.
-void BM_RenderBusyFrameFirstShowing(benchmark::State& state)
+void renderBusyFrame(benchmark::State& state, Showing showing)
 {
     auto movie = busyFrame();
     MoviePlayer player(movie);
-    QImage target(1019, 731, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        MovieRenderer renderer(movie);
-        target.fill(QColor(240, 240, 230));
-        renderer.render(player, target, MovieRenderer::stageTransform(*movie));
-        benchmark::DoNotOptimize(target.constBits());
-    }
-}
-
-// The same frame shown again, as a movie that holds still or stops does.
-void BM_RenderBusyFrameRepeated(benchmark::State& state)
-{
-    auto movie = busyFrame();
-    MoviePlayer player(movie);
-    MovieRenderer renderer(movie);
-    QImage target(1019, 731, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        target.fill(QColor(240, 240, 230));
-        renderer.render(player, target, MovieRenderer::stageTransform(*movie));
-        benchmark::DoNotOptimize(target.constBits());
-    }
-}
-
-// The frame with everything moved by whole pixels each time, as objects
-// sliding across the stage are.
-void BM_RenderBusyFrameSliding(benchmark::State& state)
-{
-    auto movie = busyFrame();
-    MoviePlayer player(movie);
-    MovieRenderer renderer(movie);
+    auto renderer = std::make_unique<MovieRenderer>(movie);
     QImage target(1019, 731, QImage::Format_ARGB32_Premultiplied);
     int step = 0;
     for (auto _ : state) {
+        if (showing == Showing::First)
+            renderer = std::make_unique<MovieRenderer>(movie);
+        if (showing == Showing::Unseen)
+            renderer->cache().shapePixels().clear();
         target.fill(QColor(240, 240, 230));
-        QTransform slide = QTransform::fromTranslate(step % 40, (step * 3) % 40);
-        renderer.render(player, target, MovieRenderer::stageTransform(*movie) * slide);
+        QTransform slide;
+        if (showing == Showing::Sliding)
+            slide = QTransform::fromTranslate(step % 40, (step * 3) % 40);
+        renderer->render(player, target, MovieRenderer::stageTransform(*movie) * slide);
         benchmark::DoNotOptimize(target.constBits());
         ++step;
+    }
+}
+
+void BM_RenderBusyFrame(benchmark::State& state)
+{
+    renderBusyFrame(state, Showing::Unseen);
+}
+void BM_RenderBusyFrameFirstShowing(benchmark::State& state)
+{
+    renderBusyFrame(state, Showing::First);
+}
+void BM_RenderBusyFrameRepeated(benchmark::State& state)
+{
+    renderBusyFrame(state, Showing::Again);
+}
+void BM_RenderBusyFrameSliding(benchmark::State& state)
+{
+    renderBusyFrame(state, Showing::Sliding);
+}
+
+// The peer: the same frame drawn by Qt's raster engine with antialiasing,
+// straight from the movie's styles, with no caches of ours (paths and
+// brushes are made once, outside the timing, as a program drawing with
+// Qt would keep them).
+void BM_RenderBusyFrameWithQPainter(benchmark::State& state)
+{
+    auto movie = busyFrame();
+    struct Item {
+        QPainterPath area;
+        QBrush fill;
+        QPainterPath lines;
+        QPen pen;
+        QTransform transform;
+    };
+    std::vector<Item> items;
+    const QTransform stage = MovieRenderer::stageTransform(*movie);
+    QImage bitmap;
+    MoviePlayer player(movie);
+    RenderCache cache(movie);
+    for (const auto& [depth, object] : player.root().displayList()) {
+        const auto* shape = object.character ? std::get_if<ShapeCharacter>(object.character) : nullptr;
+        if (!shape)
+            continue;
+        const ShapeGeometry& geometry = cache.shape(*shape);
+        Item item;
+        item.transform = object.matrix.toQTransform() * stage;
+        for (const ShapeLayer& layer : geometry.layers) {
+            if (layer.kind == ShapeLayer::Kind::Stroke) {
+                item.lines = layer.path;
+                item.pen = QPen(layer.line.color.toQColor(), layer.line.width);
+                continue;
+            }
+            const FillStyle& fill = layer.fills.front();
+            item.area = areaPath(layer, 1);
+            if (fill.kind == FillKind::Bitmap) {
+                item.fill = QBrush(cache.bitmap(fill.bitmapId));
+            } else {
+                QGradient g = fill.kind == FillKind::LinearGradient
+                    ? QGradient(QLinearGradient(-16384, 0, 16384, 0))
+                    : QGradient(QRadialGradient(0, 0, 16384));
+                for (const auto& stop : fill.gradient.stops)
+                    g.setColorAt(stop.ratio / 255.0, stop.color.toQColor());
+                item.fill = QBrush(g);
+            }
+            item.fill.setTransform(fill.matrix.toQTransform());
+        }
+        items.push_back(std::move(item));
+    }
+    QImage target(1019, 731, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        target.fill(QColor(240, 240, 230));
+        QPainter p(&target);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const Item& item : items) {
+            p.setTransform(item.transform);
+            p.fillPath(item.area, item.fill);
+            if (!item.lines.isEmpty())
+                p.strokePath(item.lines, item.pen);
+        }
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
     }
 }
 
@@ -127,6 +180,7 @@ BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderBusyFrameFirstShowing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderBusyFrameRepeated)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderBusyFrameSliding)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBusyFrameWithQPainter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
