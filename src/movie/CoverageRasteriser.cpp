@@ -393,19 +393,13 @@ void CoverageRasteriser::touch(RowTouches& t, int first, int last)
 {
     // Summing a few untouched cells costs less than a run of their own.
     constexpr int near = 8;
-    int nearest = 0, nearestGap = INT_MAX;
     for (int k = 0; k < t.count; ++k) {
         int& f = t.first[size_t(k)];
         int& l = t.last[size_t(k)];
-        int gap = std::max(first - l, f - last);
-        if (gap <= near) {
+        if (first <= l + near && last + near >= f) {
             f = std::min(f, first);
             l = std::max(l, last);
             return;
-        }
-        if (gap < nearestGap) {
-            nearestGap = gap;
-            nearest = k;
         }
     }
     if (t.count < RowTouches::most) {
@@ -413,6 +407,14 @@ void CoverageRasteriser::touch(RowTouches& t, int first, int last)
         t.last[t.count] = last;
         ++t.count;
         return;
+    }
+    int nearest = 0, nearestGap = INT_MAX;
+    for (int k = 0; k < t.count; ++k) {
+        int gap = std::max(first - t.last[size_t(k)], t.first[size_t(k)] - last);
+        if (gap < nearestGap) {
+            nearestGap = gap;
+            nearest = k;
+        }
     }
     t.first[size_t(nearest)] = std::min(t.first[size_t(nearest)], first);
     t.last[size_t(nearest)] = std::max(t.last[size_t(nearest)], last);

@@ -7,6 +7,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define QUIRVEN_HAS_AVX2_PATH 1
+#endif
 
 namespace quirven::movie {
 
@@ -38,11 +42,104 @@ inline void blend(uint32_t& pixel, uint32_t color, uint8_t coverage)
         pixel = over(scale(color, coverage), pixel);
 }
 
+#ifdef QUIRVEN_HAS_AVX2_PATH
+// Blending is most of a frame's time, and the build targets the baseline
+// instruction set: where the processor has AVX2, eight pixels at a time.
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+
+__attribute__((target("avx2"))) inline __m256i scaleWide(__m256i x, __m256i a)
+{
+    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i alphasWide(__m256i x)
+{
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Eight colours scaled by coverage over eight pixels; the same arithmetic
+// as blend().
+__attribute__((target("avx2"))) inline void blendEight(uint32_t* pixels, const uint32_t* colors,
+                                                       const uint8_t* coverage)
+{
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xff);
+    __m256i c = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage)));
+    c = _mm256_or_si256(c, _mm256_slli_epi32(c, 16));
+    __m256i cLo = _mm256_unpacklo_epi32(c, c), cHi = _mm256_unpackhi_epi32(c, c);
+    __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors));
+    __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+    __m256i sLo = scaleWide(_mm256_unpacklo_epi8(src, zero), cLo);
+    __m256i sHi = scaleWide(_mm256_unpackhi_epi8(src, zero), cHi);
+    __m256i dLo = scaleWide(_mm256_unpacklo_epi8(dst, zero), _mm256_sub_epi16(full, alphasWide(sLo)));
+    __m256i dHi = scaleWide(_mm256_unpackhi_epi8(dst, zero), _mm256_sub_epi16(full, alphasWide(sHi)));
+    __m256i out = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), out);
+}
+
+__attribute__((target("avx2"))) int blendRunAvx2(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage,
+                                                 int n)
+{
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, coverage + k, 8);
+        if (eight)
+            blendEight(pixels + k, colors + k, coverage + k);
+    }
+    return k;
+}
+
+// A padded gradient over pixels[0 .. n), eight at a time: the parameter at
+// each pixel (along the axis, or the circle through it from the focal
+// point), its colour fetched from the table, blended at once. Returns how
+// many pixels it did.
+__attribute__((target("avx2"))) int gradientRunAvx2(uint32_t* pixels, const uint32_t* table, const uint8_t* coverage,
+                                                    int n, float u0, float v0, float du, float dv, bool radial,
+                                                    float fx)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 levels = _mm256_set1_ps(float(tableLast)), roundHalf = _mm256_set1_ps(0.5f);
+    const __m256 steps = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
+    const float a = 1 - fx * fx;
+    const __m256 vfx = _mm256_set1_ps(fx), va = _mm256_set1_ps(a), vInverseA = _mm256_set1_ps(1 / a);
+    alignas(32) uint32_t colors[8];
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, coverage + k, 8);
+        if (!eight)
+            continue;
+        __m256 kk = _mm256_add_ps(_mm256_set1_ps(float(k)), steps);
+        __m256 t = _mm256_add_ps(_mm256_set1_ps(u0), _mm256_mul_ps(kk, _mm256_set1_ps(du)));
+        if (radial) {
+            __m256 dx = _mm256_sub_ps(t, vfx);
+            __m256 dy = _mm256_add_ps(_mm256_set1_ps(v0), _mm256_mul_ps(kk, _mm256_set1_ps(dv)));
+            __m256 b = _mm256_mul_ps(dx, vfx);
+            __m256 d2 = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+            __m256 root = _mm256_sqrt_ps(_mm256_max_ps(_mm256_add_ps(_mm256_mul_ps(b, b), _mm256_mul_ps(va, d2)), zero));
+            t = _mm256_mul_ps(_mm256_add_ps(b, root), vInverseA);
+        }
+        // max and min with NaN give their second operand: NaN lands on the table's start.
+        t = _mm256_min_ps(_mm256_max_ps(t, zero), one);
+        __m256i index = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(t, levels), roundHalf));
+        __m256i fetched = _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index, 4);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(colors), fetched);
+        blendEight(pixels + k, colors, coverage + k);
+    }
+    return k;
+}
+#endif
+
 // Blends colours[0 .. n) scaled by coverage over pixels[0 .. n), four at a
 // time where the instruction set allows; the same arithmetic as blend().
 void blendRun(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage, int n)
 {
     int k = 0;
+#ifdef QUIRVEN_HAS_AVX2_PATH
+    if (hasAvx2)
+        k = blendRunAvx2(pixels, colors, coverage, n);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(0xff);
     auto scale16 = [&](__m128i x, __m128i a) {
@@ -256,6 +353,17 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
     // Qt samples brushes at pixel centres.
     const double py = y + 0.5;
     const float du = float(fromDevice_.m11()), dv = float(fromDevice_.m12());
+#ifdef QUIRVEN_HAS_AVX2_PATH
+    if (op == Op::Blend && spread == SpreadMode::Pad && hasAvx2) {
+        const double px = x0 + 0.5;
+        const float u0 = float(fromDevice_.m11() * px + fromDevice_.m21() * py + fromDevice_.dx());
+        const float v0 = float(fromDevice_.m12() * px + fromDevice_.m22() * py + fromDevice_.dy());
+        const int done = gradientRunAvx2(row + x0, colors.data(), coverage, x1 - x0, u0, v0, du, dv,
+                                         kind_ == Kind::Radial, float(focal_));
+        coverage += done;
+        x0 += done;
+    }
+#endif
     for (int start = x0; start < x1; start += chunk) {
         const int n = std::min(chunk, x1 - start);
         const double px = start + 0.5;

@@ -64,7 +64,8 @@ uint32_t mix(uint32_t a, uint32_t b, double t)
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         double x = double((a >> shift) & 0xff), y = double((b >> shift) & 0xff);
-        out |= uint32_t(std::lround(x + (y - x) * t)) << shift;
+        // Rounded by adding a half: the value is never negative.
+        out |= uint32_t(x + (y - x) * t + 0.5) << shift;
     }
     return out;
 }
