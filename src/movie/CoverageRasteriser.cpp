@@ -32,15 +32,6 @@ int curveLines(double x0, double y0, double x1, double y1, double x2, double y2,
     return n >= 1 ? (n < maxCurveLines ? int(n) : maxCurveLines) : 1;
 }
 
-int quadLines(double x0, double y0, double x1, double y1, double x2, double y2)
-{
-    // A quadratic departs from its chords by a quarter of its second
-    // difference over the square of their count.
-    double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
-    double n = std::ceil(std::sqrt(std::sqrt(ax * ax + ay * ay) / (4 * flatness)));
-    return n >= 1 ? (n < maxCurveLines ? int(n) : maxCurveLines) : 1;
-}
-
 // Reach beyond which a box is clamped: a wildly scaled shape's box does
 // not fit an int.
 QRect clampedBox(QRectF reach, QRect target)
@@ -281,22 +272,9 @@ void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, do
 
 void CoverageRasteriser::addQuad(double x0, double y0, double x1, double y1, double x2, double y2)
 {
-    const int n = quadLines(x0, y0, x1, y1, x2, y2);
-    // Stepped by differences, two additions a point.
-    const double h = 1.0 / n;
-    const double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
-    double d1x = 2 * (x1 - x0) * h + ax * h * h, d1y = 2 * (y1 - y0) * h + ay * h * h;
-    const double d2x = 2 * ax * h * h, d2y = 2 * ay * h * h;
-    double px = x0, py = y0;
-    for (int k = 1; k < n; ++k) {
-        double qx = px + d1x, qy = py + d1y;
-        addLine(px, py, qx, qy);
-        px = qx;
-        py = qy;
-        d1x += d2x;
-        d1y += d2y;
-    }
-    addLine(px, py, x2, y2);
+    // As the cubic it is.
+    addCurve(x0, y0, x0 + 2 * (x1 - x0) / 3, y0 + 2 * (y1 - y0) / 3, x2 + 2 * (x1 - x2) / 3, y2 + 2 * (y1 - y2) / 3,
+             x2, y2);
 }
 
 void CoverageRasteriser::addLine(double x0, double y0, double x1, double y1)

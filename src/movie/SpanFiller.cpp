@@ -42,6 +42,32 @@ inline void blend(uint32_t& pixel, uint32_t color, uint8_t coverage)
         pixel = over(scale(color, coverage), pixel);
 }
 
+#ifdef __SSE2__
+// Each channel of eight 16-bit channels times a / 255, rounded as scale().
+inline __m128i scale16(__m128i x, __m128i a)
+{
+    __m128i v = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+}
+
+// Four colours scaled by their coverage, widened to 16 bits a channel (two
+// pixels in each half); false when all four are uncovered.
+inline bool scaledFour(const uint32_t* colors, const uint8_t* coverage, __m128i& lo, __m128i& hi)
+{
+    uint32_t four;
+    std::memcpy(&four, coverage, 4);
+    if (!four)
+        return false;
+    const __m128i zero = _mm_setzero_si128();
+    __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+    c = _mm_unpacklo_epi16(c, c);
+    __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors));
+    lo = scale16(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi32(c, c));
+    hi = scale16(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi32(c, c));
+    return true;
+}
+#endif
+
 #ifdef QUIRVEN_HAS_AVX2_PATH
 // Blending is most of a frame's time, and the build targets the baseline
 // instruction set: where the processor has AVX2, eight pixels at a time.
@@ -141,25 +167,15 @@ void blendRun(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage,
         k = blendRunAvx2(pixels, colors, coverage, n);
 #endif
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(0xff);
-    auto scale16 = [&](__m128i x, __m128i a) {
-        __m128i v = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
-        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-    };
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(0xff);
     auto alphas = [](__m128i x) {
         return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     };
     for (; k + 4 <= n; k += 4) {
-        uint32_t four;
-        std::memcpy(&four, coverage + k, 4);
-        if (!four)
+        __m128i sLo, sHi;
+        if (!scaledFour(colors + k, coverage + k, sLo, sHi))
             continue;
-        __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
-        c = _mm_unpacklo_epi16(c, c);
-        __m128i cLo = _mm_unpacklo_epi32(c, c), cHi = _mm_unpackhi_epi32(c, c);
-        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + k));
         __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + k));
-        __m128i sLo = scale16(_mm_unpacklo_epi8(src, zero), cLo), sHi = scale16(_mm_unpackhi_epi8(src, zero), cHi);
         __m128i dLo = scale16(_mm_unpacklo_epi8(dst, zero), _mm_sub_epi16(full, alphas(sLo)));
         __m128i dHi = scale16(_mm_unpackhi_epi8(dst, zero), _mm_sub_epi16(full, alphas(sHi)));
         __m128i out = _mm_packus_epi16(_mm_add_epi16(sLo, dLo), _mm_add_epi16(sHi, dHi));
@@ -177,22 +193,11 @@ void addRun(uint32_t* sums, const uint32_t* colors, const uint8_t* coverage, int
 {
     int k = 0;
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80);
     for (; k + 4 <= n; k += 4) {
-        uint32_t four;
-        std::memcpy(&four, coverage + k, 4);
-        if (!four)
+        __m128i sLo, sHi;
+        if (!scaledFour(colors + k, coverage + k, sLo, sHi))
             continue;
-        __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
-        c = _mm_unpacklo_epi16(c, c);
-        __m128i cLo = _mm_unpacklo_epi32(c, c), cHi = _mm_unpackhi_epi32(c, c);
-        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + k));
-        auto scale16 = [&](__m128i x, __m128i a) {
-            __m128i v = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
-            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-        };
-        __m128i scaled = _mm_packus_epi16(scale16(_mm_unpacklo_epi8(src, zero), cLo),
-                                          scale16(_mm_unpackhi_epi8(src, zero), cHi));
+        __m128i scaled = _mm_packus_epi16(sLo, sHi);
         __m128i sum = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + k));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + k), _mm_adds_epu8(sum, scaled));
     }
