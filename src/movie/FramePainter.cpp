@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace quirven::movie {
@@ -113,27 +114,30 @@ private:
 // Where a frame is painted, measured on the busy-frame and page-move
 // benchmarks: small frames on the calling thread (waking other threads
 // cost more than their share of the work); frames with many pixels to
-// cover in horizontal bands at once, one band on the calling thread and
-// the others on a few threads of our own, which end when idle.
-constexpr double pixelsPerBand = 150000;
-constexpr int mostBands = 4;
+// cover in horizontal bands, by the calling thread and a few threads of our
+// own, which end when idle. There are twice as many bands as painters, each
+// painter taking the next band left, so that a painter that starts late or
+// shares its processor does fewer.
+constexpr double pixelsPerPainter = 150000;
+constexpr int mostPainters = 4;
+constexpr int bandsPerPainter = 2;
 
 QThreadPool& bandThreads()
 {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
-        p->setMaxThreadCount(mostBands - 1);
+        p->setMaxThreadCount(mostPainters - 1);
         p->setExpiryTimeout(2000);
         return p;
     }();
     return *pool;
 }
 
-int bandsFor(double pixels, int rows)
+int paintersFor(double pixels, int rows)
 {
-    int bands = int(pixels / pixelsPerBand);
-    bands = std::min({bands, mostBands, QThread::idealThreadCount(), rows / 32});
-    return std::max(bands, 1);
+    int painters = int(pixels / pixelsPerPainter);
+    painters = std::min({painters, mostPainters, QThread::idealThreadCount(), rows / (32 * bandsPerPainter)});
+    return std::max(painters, 1);
 }
 
 } // namespace
@@ -164,28 +168,33 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
             pixels += reach.width() * reach.height();
         }
     }
-    const int bands = bandsFor(pixels, target.height());
-    if (bands == 1) {
+    const int painters = paintersFor(pixels, target.height());
+    if (painters == 1) {
         FramePainter(Surface{&target, QPoint()}, cache, cache.rasteriser(0), antialias).run(commands, kept);
         return;
     }
-    for (int b = 0; b < bands; ++b)
-        cache.rasteriser(size_t(b));
+    for (int p = 0; p < painters; ++p)
+        cache.rasteriser(size_t(p));
+    const int bands = painters * bandsPerPainter;
+    std::atomic<int> nextBand{0};
     uchar* bits = target.bits();
-    auto paintBand = [&](int b) {
-        const int top = target.height() * b / bands, bottom = target.height() * (b + 1) / bands;
-        QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
-                    target.bytesPerLine(), target.format());
-        FramePainter(Surface{&band, QPoint(0, top)}, cache, cache.rasteriser(size_t(b)), antialias).run(commands, kept);
+    auto paintBands = [&](int painter) {
+        for (int b = nextBand++; b < bands; b = nextBand++) {
+            const int top = target.height() * b / bands, bottom = target.height() * (b + 1) / bands;
+            QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
+                        target.bytesPerLine(), target.format());
+            FramePainter(Surface{&band, QPoint(0, top)}, cache, cache.rasteriser(size_t(painter)), antialias)
+                .run(commands, kept);
+        }
     };
     QSemaphore done;
-    for (int b = 1; b < bands; ++b)
-        bandThreads().start([&, b] {
-            paintBand(b);
+    for (int p = 1; p < painters; ++p)
+        bandThreads().start([&, p] {
+            paintBands(p);
             done.release();
         });
-    paintBand(0);
-    done.acquire(bands - 1);
+    paintBands(0);
+    done.acquire(painters - 1);
 }
 
 } // namespace quirven::movie
