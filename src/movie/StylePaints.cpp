@@ -59,13 +59,13 @@ std::vector<RampStop> rampOf(const Gradient& g, const ColorTransform& colors)
     return ramp;
 }
 
-uint32_t mix(uint32_t a, uint32_t b, double t)
+uint32_t mix(uint32_t a, uint32_t b, float t)
 {
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        double x = double((a >> shift) & 0xff), y = double((b >> shift) & 0xff);
+        float x = float((a >> shift) & 0xff), y = float((b >> shift) & 0xff);
         // Rounded by adding a half: the value is never negative.
-        out |= uint32_t(x + (y - x) * t + 0.5) << shift;
+        out |= uint32_t(x + (y - x) * t + 0.5f) << shift;
     }
     return out;
 }
@@ -76,6 +76,9 @@ std::shared_ptr<const GradientTable> tableOf(const std::vector<RampStop>& ramp)
     auto table = std::make_shared<GradientTable>();
     if (ramp.empty())
         return table;
+    std::vector<uint32_t> premultiplied(ramp.size());
+    for (size_t i = 0; i < ramp.size(); ++i)
+        premultiplied[i] = qPremultiply(ramp[i].color);
     size_t next = 0;
     for (int k = 0; k <= tableLast; ++k) {
         double at = double(k) / tableLast;
@@ -83,15 +86,12 @@ std::shared_ptr<const GradientTable> tableOf(const std::vector<RampStop>& ramp)
             ++next;
         uint32_t color;
         if (next == 0)
-            color = qPremultiply(ramp.front().color);
+            color = premultiplied.front();
         else if (next == ramp.size())
-            color = qPremultiply(ramp.back().color);
+            color = premultiplied.back();
         else {
-            const auto& a = ramp[next - 1];
-            const auto& b = ramp[next];
-            double span = b.position - a.position;
-            double t = span > 0 ? (at - a.position) / span : 1;
-            color = mix(qPremultiply(a.color), qPremultiply(b.color), t);
+            const double from = ramp[next - 1].position, span = ramp[next].position - from;
+            color = mix(premultiplied[next - 1], premultiplied[next], span > 0 ? float((at - from) / span) : 1.0f);
         }
         table->colors[size_t(k)] = color;
     }
