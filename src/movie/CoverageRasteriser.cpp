@@ -244,6 +244,10 @@ void CoverageRasteriser::walkEdges()
 void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3,
                                   double y3)
 {
+    // A curve lies within its control points: one wholly above or below
+    // the band adds nothing, and is not cut into lines for nothing.
+    if (std::max({y0, y1, y2, y3}) <= band_.top() || std::min({y0, y1, y2, y3}) >= band_.bottom() + 1)
+        return;
     const int n = curveLines(x0, y0, x1, y1, x2, y2, x3, y3);
     // Stepped by differences: the cubic's polynomial coefficients scaled
     // to the step, then three additions a point.

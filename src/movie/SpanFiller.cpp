@@ -116,6 +116,33 @@ __attribute__((target("avx2"))) int blendRunAvx2(uint32_t* pixels, const uint32_
     return k;
 }
 
+// Colours over pixels[0 .. n), eight at a time: a copy where all eight are
+// opaque and nothing where all are clear, as kept shape images mostly are.
+// Returns how many pixels it did.
+__attribute__((target("avx2"))) int layOverAvx2(uint32_t* pixels, const uint32_t* colors, int n)
+{
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xff);
+    const __m256i alphaMask = _mm256_set1_epi32(int(0xff000000u));
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + k));
+        __m256i alpha = _mm256_and_si256(src, alphaMask);
+        if (_mm256_testz_si256(alpha, alpha))
+            continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + k), src);
+            continue;
+        }
+        __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + k));
+        __m256i sLo = _mm256_unpacklo_epi8(src, zero), sHi = _mm256_unpackhi_epi8(src, zero);
+        __m256i dLo = scaleWide(_mm256_unpacklo_epi8(dst, zero), _mm256_sub_epi16(full, alphasWide(sLo)));
+        __m256i dHi = scaleWide(_mm256_unpackhi_epi8(dst, zero), _mm256_sub_epi16(full, alphasWide(sHi)));
+        __m256i out = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + k), out);
+    }
+    return k;
+}
+
 // A padded gradient over pixels[0 .. n), eight at a time: the parameter at
 // each pixel (along the axis, or the circle through it from the focal
 // point), its colour fetched from the table, blended at once. Returns how
@@ -309,11 +336,16 @@ void blendOver(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage
         blendRun(pixels, colors, coverage, n);
         return;
     }
-    constexpr int chunk = 64;
-    uint8_t full[chunk];
-    std::memset(full, 255, chunk);
-    for (int start = 0; start < n; start += chunk)
-        blendRun(pixels + start, colors + start, full, std::min(chunk, n - start));
+    int k = 0;
+#ifdef QUIRVEN_HAS_AVX2_PATH
+    if (hasAvx2)
+        k = layOverAvx2(pixels, colors, n);
+#endif
+    for (; k < n; ++k) {
+        const uint32_t c = colors[k];
+        if (c)
+            pixels[k] = (c >> 24) == 255 ? c : over(c, pixels[k]);
+    }
 }
 
 void laySums(uint32_t* row, uint32_t* sums, int x0, int x1)
