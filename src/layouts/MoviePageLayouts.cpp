@@ -30,7 +30,7 @@ constexpr ControlLayout adelanteButton(int left, int top)
 constexpr ControlLayout movieControl(const char* name, int left, int top)
 {
     return {.name = name, .kind = Movie, .left = left, .top = top, .width = 15000, .height = 10500,
-            .movie = MovieSettingsKind::Page, .tabIndex = 3};
+            .movie = &PageMovieSettings, .tabIndex = 3};
 }
 
 constexpr ControlLayout Form2Controls[] = {

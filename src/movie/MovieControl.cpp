@@ -161,14 +161,14 @@ void MovieControl::renderFrame()
     QRectF stage = stageRect();
     double scale = stage.width() / (model_->stage.width() / Twips::perPixel);
     QTransform toDevice = MovieRenderer::stageTransform(*model_, scale) * QTransform::fromTranslate(stage.x(), stage.y());
-    bool antialias = settings_.quality.compare(QLatin1String("Low"), Qt::CaseInsensitive) != 0;
+    const bool antialias = settings_.quality != Quality::Low;
     renderer_->render(*player_, frame_, toDevice, antialias);
     frameStale_ = false;
 }
 
 void MovieControl::paintEvent(QPaintEvent*)
 {
-    const bool transparent = settings_.wmode.compare(QLatin1String("Transparent"), Qt::CaseInsensitive) == 0;
+    const bool transparent = settings_.windowMode == WindowMode::Transparent;
     QColor background;
     if (!transparent)
         background = model_ ? model_->background.toQColor() : QColor(Qt::white);

@@ -78,11 +78,18 @@ QObject* buildLabel(const ControlLayout& control, platform::PageWindow& window)
     return label;
 }
 
+// The stored texts become the control's own types here, once.
+movie::MovieSettings movieSettings(const layouts::MovieControlSettings& stored)
+{
+    return {.windowMode = movie::windowModeNamed(stored.wmode),
+            .quality = movie::qualityNamed(stored.quality),
+            .loop = stored.loop,
+            .menu = stored.menu};
+}
+
 QObject* buildMovie(const ControlLayout& control, platform::PageWindow& window)
 {
-    const auto settings = control.movie == layouts::MovieSettingsKind::Cover ? movie::MovieSettings::cover()
-                                                                           : movie::MovieSettings::page();
-    auto* player = new movie::MovieControl(settings, &window);
+    auto* player = new movie::MovieControl(movieSettings(*control.movie), &window);
     player->setGeometry(placeOf(control));
     player->setPathResolver(platform::resolveContentPath);
     player->setCursor(Qt::ArrowCursor);

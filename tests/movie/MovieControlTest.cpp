@@ -17,6 +17,10 @@ namespace sw = quirven::swfwriter;
 
 namespace {
 
+// The settings the pages' movie controls act on: the cover's logo and every other page's movie.
+constexpr MovieSettings CoverSettings{.windowMode = WindowMode::Transparent, .loop = true, .menu = true};
+constexpr MovieSettings PageSettings{.windowMode = WindowMode::Window, .loop = false, .menu = false};
+
 // A 100 x 100 stage filled red, on a blue background, with `frames` frames.
 std::vector<uint8_t> redStage(int frames)
 {
@@ -47,7 +51,7 @@ protected:
 
 TEST_F(MovieControlTest, SettingMovieTwiceRestartsFromFrameOne)
 {
-    MovieControl control(MovieSettings::page());
+    MovieControl control(PageSettings);
     QString file = write("m.swf", redStage(5));
     control.setMovie(file);
     ASSERT_TRUE(control.hasMovie());
@@ -61,7 +65,7 @@ TEST_F(MovieControlTest, SettingMovieTwiceRestartsFromFrameOne)
 
 TEST_F(MovieControlTest, LoopFalseStopsOnTheLastFrame)
 {
-    MovieControl control(MovieSettings::cover());
+    MovieControl control(CoverSettings);
     control.setMovie(write("m.swf", redStage(4)));
     control.setLoop(false);
     for (int i = 0; i < 10; ++i)
@@ -75,7 +79,7 @@ TEST_F(MovieControlTest, LoopFalseStopsOnTheLastFrame)
 
 TEST_F(MovieControlTest, MissingFileLeavesItEmptyWithOneLine)
 {
-    MovieControl control(MovieSettings::page());
+    MovieControl control(PageSettings);
     control.setPathResolver([this](const QString& p) { return dir_.filePath(p); });
     testing::internal::CaptureStderr();
     control.setMovie(QStringLiteral("SWF/absent.swf"));
@@ -89,7 +93,7 @@ TEST_F(MovieControlTest, MissingFileLeavesItEmptyWithOneLine)
 TEST_F(MovieControlTest, ClockIsAChildAndStopsWhenHidden)
 {
     QWidget page;
-    auto* control = new MovieControl(MovieSettings::page(), &page);
+    auto* control = new MovieControl(PageSettings, &page);
     control->setMovie(write("m.swf", redStage(3)));
     page.show();
     auto* clock = control->findChild<QTimer*>();
@@ -114,7 +118,7 @@ TEST_F(MovieControlTest, ShowAllCentresTheStageAndTransparentShowsThePage)
     QPalette palette;
     palette.setColor(QPalette::Window, Qt::green);
     page.setPalette(palette);
-    auto* control = new MovieControl(MovieSettings::cover(), &page);
+    auto* control = new MovieControl(CoverSettings, &page);
     control->setGeometry(0, 0, 400, 200);
     control->setMovie(write("m.swf", redStage(1)));
     EXPECT_EQ(control->stageRect(), QRectF(100, 0, 200, 200));
@@ -123,7 +127,7 @@ TEST_F(MovieControlTest, ShowAllCentresTheStageAndTransparentShowsThePage)
     EXPECT_EQ(pixel(shot, 120, 20), 0x00FF00u) << "where the movie draws nothing the page shows";
     EXPECT_EQ(pixel(shot, 30, 100), 0x00FF00u);
 
-    auto* window = new MovieControl(MovieSettings::page(), &page);
+    auto* window = new MovieControl(PageSettings, &page);
     window->setGeometry(0, 0, 400, 200);
     window->setMovie(write("w.swf", redStage(1)));
     shot = page.grab().toImage();
