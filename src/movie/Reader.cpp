@@ -1,13 +1,12 @@
 #include "movie/Reader.h"
 
 #include "movie/ByteReader.h"
+#include "movie/ProblemReport.h"
 #include "movie/TagReaders.h"
 
 #include <QFile>
 
 #include <zlib.h>
-
-#include <cstdio>
 
 namespace quirven::movie {
 
@@ -210,10 +209,11 @@ private:
 
 } // namespace
 
-ReadResult readMovie(std::span<const uint8_t> file)
+ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
 {
     ReadResult result;
     auto movie = std::make_shared<Movie>();
+    movie->source = source;
     try {
         if (file.size() < 8)
             throw FormatError(file.size() >= 3 && (file[0] == 'F' || file[0] == 'C') && file[1] == 'W' && file[2] == 'S'
@@ -277,10 +277,10 @@ std::shared_ptr<const Movie> loadMovieFile(const QString& path, ReadResult* deta
         result.message = "is larger than the player's limit";
     } else {
         QByteArray bytes = file.readAll();
-        result = readMovie({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())});
+        result = readMovie({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())}, path);
     }
     if (!result.movie)
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(path), result.message.c_str());
+        reportProblem(path, QString::fromStdString(result.message));
     if (detail)
         *detail = result;
     return result.movie;
