@@ -1,31 +1,13 @@
 #include "movie/BitmapDecoder.h"
 
+#include "movie/Inflate.h"
+
 #include <QBuffer>
 #include <QImageReader>
-
-#include <zlib.h>
 
 namespace quirven::movie {
 
 namespace {
-
-// Inflates exactly `size` bytes or fails; a short stream is a corrupt bitmap.
-bool inflateExactly(std::span<const uint8_t> data, std::vector<uint8_t>& out, size_t size)
-{
-    out.assign(size, 0);
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
-        return false;
-    z.next_in = const_cast<Bytef*>(data.data());
-    z.avail_in = uInt(data.size());
-    z.next_out = out.data();
-    z.avail_out = uInt(size);
-    int rc = inflate(&z, Z_FINISH);
-    size_t produced = size - z.avail_out;
-    inflateEnd(&z);
-    (void)rc;
-    return produced == size;
-}
 
 bool sizeAcceptable(int64_t w, int64_t h)
 {

@@ -141,7 +141,7 @@ QRectF MovieControl::stageRect() const
 {
     if (!model_)
         return {};
-    double w = model_->stage.width() / Twips::perPixel, h = model_->stage.height() / Twips::perPixel;
+    double w = model_->stage.width() / StageTwipsPerPixel, h = model_->stage.height() / StageTwipsPerPixel;
     if (w <= 0 || h <= 0)
         return {};
     // "ShowAll", the only scale the pages use: the whole stage, aspect kept, centred.
@@ -159,7 +159,7 @@ void MovieControl::renderFrame()
         return;
     frame_.fill(Qt::transparent);
     QRectF stage = stageRect();
-    double scale = stage.width() / (model_->stage.width() / Twips::perPixel);
+    double scale = stage.width() / (model_->stage.width() / StageTwipsPerPixel);
     QTransform toDevice = MovieRenderer::stageTransform(*model_, scale) * QTransform::fromTranslate(stage.x(), stage.y());
     const bool antialias = settings_.quality != Quality::Low;
     renderer_->render(*player_, frame_, toDevice, antialias);

@@ -12,8 +12,7 @@ TimelinePlayer::TimelinePlayer(const Movie& movie, const Timeline& timeline, Pla
 
 void TimelinePlayer::start()
 {
-    for (auto& [depth, object] : list_)
-        release(object);
+    release(list_.size());
     list_.clear();
     current_ = 0;
     playing_ = true;
@@ -116,7 +115,7 @@ void TimelinePlayer::applyFrame(uint32_t frame)
         } else {
             auto it = list_.find(std::get<RemoveObject>(tag).depth);
             if (it != list_.end()) {
-                release(it->second);
+                release(1);
                 list_.erase(it);
             }
         }
@@ -136,13 +135,7 @@ void TimelinePlayer::rebuildTo(uint32_t frame)
             && object.timeline)
             std::swap(object.timeline, old->second.timeline);
     }
-    for (auto& [depth, object] : previous)
-        release(object);
-}
-
-void TimelinePlayer::release(const DisplayObject&)
-{
-    ++budget_.objectsLeft;
+    release(previous.size());
 }
 
 void TimelinePlayer::startNested(DisplayObject& object)

@@ -19,7 +19,7 @@ struct PlayerBudget {
 class TimelinePlayer {
 public:
     TimelinePlayer(const Movie& movie, const Timeline& timeline, PlayerBudget& budget, int nesting, bool loops);
-    ~TimelinePlayer() { budget_.objectsLeft += list_.size(); }
+    ~TimelinePlayer() { release(list_.size()); }
     TimelinePlayer(const TimelinePlayer&) = delete;
     TimelinePlayer& operator=(const TimelinePlayer&) = delete;
 
@@ -45,7 +45,8 @@ private:
     void rebuildTo(uint32_t frame);
     void runActions();
     void startNested(DisplayObject& object);
-    void release(const DisplayObject& object);
+    // Objects taken off the display list give their room back to the budget.
+    void release(size_t objects) { budget_.objectsLeft += objects; }
 
     const Movie& movie_;
     const Timeline& timeline_;
