@@ -3,15 +3,15 @@
 #include "movie/MovieRenderer.h"
 #include "movie/ProblemReport.h"
 #include "movie/Reader.h"
-#include "swfwriter/SwfWriter.h"
+#include "support/JpegMovie.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 using namespace quirven::movie;
-namespace sw = quirven::swfwriter;
+using quirven::testing::jpegOfGreenSquare;
+using quirven::testing::movieShowingJpeg;
 
 namespace {
 
@@ -31,32 +31,6 @@ protected:
     }
     void TearDown() override { setProblemReporter(nullptr); }
 };
-
-QByteArray jpegOfSquare()
-{
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(QColor(30, 160, 90));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 90);
-    return jpeg;
-}
-
-// A stage filled by bitmap 1, made of `jpeg`.
-std::vector<uint8_t> movieShowing(const QByteArray& jpeg)
-{
-    sw::SwfWriter w(1280, 1280);
-    w.defineJpeg2(1, {jpeg.begin(), jpeg.end()});
-    sw::ShapeBuilder s;
-    s.fills({sw::FillSpec::bitmap(1, {20, 0, 0, 20, 0, 0})}).style(0, 1, 0).rectangle(0, 0, 1280, 1280);
-    w.defineShape(2, s);
-    sw::Placement p;
-    p.characterId = 2;
-    w.place(p);
-    w.showFrame();
-    return w.bytes();
-}
 
 struct Damage {
     const char* name;
@@ -78,7 +52,7 @@ class DamagedJpeg : public BitmapProblems, public ::testing::WithParamInterface<
 
 TEST_P(DamagedJpeg, GivesOneProblemNamingTheFileAndNoQtWarning)
 {
-    auto movie = readMovie(movieShowing(GetParam().cut(jpegOfSquare())), QStringLiteral("/content/SWF/m.swf")).movie;
+    auto movie = readMovie(movieShowingJpeg(GetParam().cut(jpegOfGreenSquare())), QStringLiteral("/content/SWF/m.swf")).movie;
     ASSERT_TRUE(movie);
     MoviePlayer player(movie);
     MovieRenderer renderer(movie);
@@ -97,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedJpeg, ::testing::ValuesIn(damages),
 
 TEST_F(BitmapProblems, ASoundJpegGivesNone)
 {
-    auto movie = readMovie(movieShowing(jpegOfSquare()), QStringLiteral("m.swf")).movie;
+    auto movie = readMovie(movieShowingJpeg(jpegOfGreenSquare()), QStringLiteral("m.swf")).movie;
     ASSERT_TRUE(movie);
     MoviePlayer player(movie);
     MovieRenderer renderer(movie);

@@ -4,16 +4,11 @@
 
 #include "make-content/SampleMovies.h"
 #include "movie/MovieControl.h"
-#include "swfwriter/SwfWriter.h"
+#include "support/JpegMovie.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QRegularExpression>
 
 namespace quirven::testing {
 namespace {
-
-namespace sw = swfwriter;
 
 class MoviePageBadMovie : public MoviePageTest {
 protected:
@@ -66,24 +61,8 @@ TEST_F(MoviePageBadMovie, NotAMovieGivesOneLineOncePerFile)
 // picture. Both are ours to word.
 std::vector<uint8_t> movieWithCutJpeg()
 {
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(QColor(30, 160, 90));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 90);
-    jpeg.truncate(jpeg.size() / 2);
-
-    sw::SwfWriter w(2000, 2000);
-    w.defineJpeg2(1, {jpeg.begin(), jpeg.end()});
-    sw::ShapeBuilder s;
-    s.fills({sw::FillSpec::bitmap(1, {20, 0, 0, 20, 0, 0})}).style(0, 1, 0).rectangle(0, 0, 1280, 1280);
-    w.defineShape(2, s);
-    sw::Placement p;
-    p.characterId = 2;
-    w.place(p);
-    w.showFrame();
-    return w.bytes();
+    const QByteArray jpeg = jpegOfGreenSquare();
+    return movieShowingJpeg(jpeg.left(jpeg.size() / 2));
 }
 
 TEST_F(MoviePageBadMovie, CorruptJpegInsideGivesOneLineAndNoDecoderChatter)
