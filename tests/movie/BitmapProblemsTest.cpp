@@ -67,7 +67,7 @@ TEST_P(DamagedJpeg, GivesOneProblemNamingTheFileAndNoQtWarning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedJpeg, ::testing::ValuesIn(damages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BitmapProblems, ASoundJpegGivesNone)
 {
