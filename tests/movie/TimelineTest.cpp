@@ -154,7 +154,7 @@ TEST(Sprites, PlayTheirOwnTimelineAndLoop)
     for (uint32_t shownFrames : {1u, 2u, 3u, 4u, 5u}) {
         player.rewind();
         player.showFrames(shownFrames);
-        const auto& sprite = player.root().displayList().at(1);
+        const auto& sprite = player.root().displayList().find(1)->second;
         ASSERT_TRUE(sprite.timeline);
         EXPECT_EQ(sprite.timeline->currentFrame(), (shownFrames - 1) % 3) << shownFrames << " frames shown";
     }
