@@ -140,22 +140,24 @@ private:
         p.restore();
     }
 
-    QBrush brushFor(const FillStyle& fill, const ColorTransform& colors)
+    // A gradient's ramp goes to `ramp` as well, for the coverage rasteriser.
+    QBrush brushFor(const FillStyle& fill, const ColorTransform& colors, std::shared_ptr<const GradientTable>& ramp)
     {
         switch (fill.kind) {
         case FillKind::Solid: return QBrush(colors.apply(fill.color).toQColor());
         case FillKind::LinearGradient:
         case FillKind::RadialGradient:
         case FillKind::FocalGradient: {
-            GradientRamp ramp = gradientRamp(fill.gradient, colors);
-            if (isUniform(ramp))
-                return QBrush(QColor::fromRgba(qUnpremultiply(ramp.front())));
+            auto table = std::make_shared<GradientTable>(GradientTable{gradientRamp(fill.gradient, colors)});
+            if (isUniform(table->colors))
+                return QBrush(QColor::fromRgba(qUnpremultiply(table->colors.front())));
+            ramp = table;
             QGradient gradient = fill.kind == FillKind::LinearGradient
                 ? QGradient(QLinearGradient(-gradientHalfSide, 0, gradientHalfSide, 0))
                 : QGradient(QRadialGradient(QPointF(0, 0), gradientHalfSide,
                                             QPointF(focalRatio(fill.gradient.focalPoint) * gradientHalfSide, 0)));
             gradient.setSpread(spreadOf(fill.gradient.spread));
-            gradient.setStops(gradientStops(ramp));
+            gradient.setStops(gradientStops(table->colors));
             QBrush brush(gradient);
             brush.setTransform(fill.matrix.toQTransform());
             return brush;
@@ -175,14 +177,14 @@ private:
     const QBrush& layerBrush(const ShapeLayer& layer, const ColorTransform& colors)
     {
         if (!layer.hasBrush || !(layer.brushColors == colors)) {
+            layer.gradientTable.reset();
             if (layer.kind == ShapeLayer::Kind::Fill)
-                layer.brush = brushFor(layer.fill, colors);
+                layer.brush = brushFor(layer.fill, colors, layer.gradientTable);
             else
-                layer.brush = layer.line.hasFill ? brushFor(layer.line.fill, colors)
+                layer.brush = layer.line.hasFill ? brushFor(layer.line.fill, colors, layer.gradientTable)
                                                  : QBrush(colors.apply(layer.line.color).toQColor());
             layer.brushColors = colors;
             layer.hasBrush = true;
-            layer.gradientTable.reset();
         }
         return layer.brush;
     }
@@ -225,7 +227,7 @@ private:
                 const QBrush& brush = layerBrush(layer, cmd.colorTransform);
                 if (brush.style() == Qt::NoBrush)
                     continue;
-                if (fillWithCoverage(p, layer.path, transform, brush, gradientTable(layer, brush)))
+                if (fillWithCoverage(p, layer.path, transform, brush, layer.gradientTable.get()))
                     continue;
                 if (layer.fill.kind == FillKind::Bitmap)
                     p.setRenderHint(QPainter::SmoothPixmapTransform, layer.fill.bitmapSmoothed);
@@ -346,20 +348,9 @@ private:
             return;
         }
         const QPainterPath& outline = strokeOutline(layer, pen);
-        if (fillWithCoverage(p, outline, transform, pen.brush(), gradientTable(layer, pen.brush())))
+        if (fillWithCoverage(p, outline, transform, pen.brush(), layer.gradientTable.get()))
             return;
         p.fillPath(outline, pen.brush());
-    }
-
-    const GradientTable* gradientTable(const ShapeLayer& layer, const QBrush& brush)
-    {
-        if (!brush.gradient())
-            return nullptr;
-        if (!layer.gradientTable) {
-            const FillStyle& fill = layer.kind == ShapeLayer::Kind::Fill ? layer.fill : layer.line.fill;
-            layer.gradientTable = std::make_shared<GradientTable>(GradientTable{gradientRamp(fill.gradient, layer.brushColors)});
-        }
-        return layer.gradientTable.get();
     }
 
     // Antialiased fills with solid colours and gradients, drawn straight

@@ -37,18 +37,24 @@ double toDisplay(double c)
     return c * 255;
 }
 
-uint32_t blend(Rgba from, Rgba to, double t, Interpolation interpolation)
+// In linear light the colours meet there; alpha blends as it stands.
+uint32_t blendInLinearLight(Rgba from, Rgba to, double t)
 {
-    if (interpolation == Interpolation::Linear) {
-        // The colours meet in linear light; alpha blends as it stands.
-        auto mix = [t](uint8_t x, uint8_t y) { return toDisplay(toLinear(x) + (toLinear(y) - toLinear(x)) * t); };
-        double a = from.a + (to.a - from.a) * t;
-        double k = a / 255;
-        return pack({a, mix(from.r, to.r) * k, mix(from.g, to.g) * k, mix(from.b, to.b) * k});
+    auto mix = [t](uint8_t x, uint8_t y) { return toDisplay(toLinear(x) + (toLinear(y) - toLinear(x)) * t); };
+    double a = from.a + (to.a - from.a) * t;
+    double k = a / 255;
+    return pack({a, mix(from.r, to.r) * k, mix(from.g, to.g) * k, mix(from.b, to.b) * k});
+}
+
+// Premultiplied colours `d` of `span` steps from x towards y, rounded.
+uint32_t blendPremultiplied(uint32_t x, uint32_t y, int d, int span)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        int from = int((x >> shift) & 0xff), to = int((y >> shift) & 0xff);
+        out |= uint32_t((from * (span - d) + to * d + span / 2) / span) << shift;
     }
-    Premultiplied x = premultiply(from), y = premultiply(to);
-    auto mix = [t](double p, double q) { return p + (q - p) * t; };
-    return pack({mix(x.a, y.a), mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b)});
+    return out;
 }
 
 } // namespace
@@ -62,22 +68,27 @@ GradientRamp gradientRamp(const Gradient& gradient, const ColorTransform& colors
         return ramp;
     }
     std::array<Rgba, GradientStops::capacity> transformed;
-    for (size_t i = 0; i < stops.size(); ++i)
+    std::array<uint32_t, GradientStops::capacity> premultiplied;
+    for (size_t i = 0; i < stops.size(); ++i) {
         transformed[i] = colors.apply(stops[i].color);
+        premultiplied[i] = pack(premultiply(transformed[i]));
+    }
+    const bool linearLight = gradient.interpolation == Interpolation::Linear;
     size_t current = 0;
     for (int k = 0; k < rampSize; ++k) {
         if (k > stops[current].ratio && current + 1 < stops.size())
             ++current;
         const int ratio = stops[current].ratio;
         if (current == 0 || k >= ratio) {
-            ramp[size_t(k)] = pack(premultiply(transformed[current]));
+            ramp[size_t(k)] = premultiplied[current];
             continue;
         }
         // The walk passed the previous stop's ratio to get here, so that
         // ratio lies below k and k below this one's.
         const int previous = stops[current - 1].ratio;
-        double t = double(k - previous) / (ratio - previous);
-        ramp[size_t(k)] = blend(transformed[current - 1], transformed[current], t, gradient.interpolation);
+        ramp[size_t(k)] = linearLight
+            ? blendInLinearLight(transformed[current - 1], transformed[current], double(k - previous) / (ratio - previous))
+            : blendPremultiplied(premultiplied[current - 1], premultiplied[current], k - previous, ratio - previous);
     }
     return ramp;
 }
