@@ -188,9 +188,9 @@ sw::Transform gradientSquare(double side, double cx, double cy)
     return {s, 0, 0, s, int32_t(std::lround(cx * twips)), int32_t(std::lround(cy * twips))};
 }
 
-std::vector<uint8_t> gradientMovie(sw::FillSpec fill, int shapeVersion, int width, int height, uint8_t version = 8)
+std::vector<uint8_t> gradientMovie(sw::FillSpec fill, int shapeVersion, int width, int height)
 {
-    sw::SwfWriter w(width * twips, height * twips, 12, version);
+    sw::SwfWriter w(width * twips, height * twips);
     w.background({128, 128, 128});
     sw::ShapeBuilder s;
     s.fills({std::move(fill)}).style(0, 1, 0).rectangle(0, 0, width * twips, height * twips);
@@ -200,9 +200,18 @@ std::vector<uint8_t> gradientMovie(sw::FillSpec fill, int shapeVersion, int widt
     return w.bytes();
 }
 
+sw::FillSpec gradientFill(sw::FillSpec::Kind kind, sw::Transform square, std::vector<sw::GradientStopSpec> stops,
+                          uint8_t spreadMode = 0, double focal = 0)
+{
+    auto fill = sw::FillSpec::gradient(kind, square, std::move(stops));
+    fill.spread = spreadMode;
+    fill.focal = focal;
+    return fill;
+}
+
 std::vector<uint8_t> emptyGradientMovie(sw::FillSpec::Kind kind, int shapeVersion)
 {
-    return gradientMovie(sw::FillSpec::gradient(kind, gradientSquare(40, 20, 20), {}), shapeVersion, 40, 40);
+    return gradientMovie(gradientFill(kind, gradientSquare(40, 20, 20), {}), shapeVersion, 40, 40);
 }
 
 // Stops stored 254, 0, 0: red, then blue and green both at ratio 0. Taken
@@ -212,10 +221,9 @@ std::vector<uint8_t> emptyGradientMovie(sw::FillSpec::Kind kind, int shapeVersio
 // entry is ten pixels wide there, and reflecting brings red back after it.
 std::vector<uint8_t> unorderedStopsMovie()
 {
-    auto fill = sw::FillSpec::gradient(sw::FillSpec::Kind::Linear, gradientSquare(2550, 100 - 1275, 10),
-                                       {{254, red}, {0, blue}, {0, green}});
-    fill.spread = 1;
-    return gradientMovie(fill, 2, 200, 20);
+    return gradientMovie(gradientFill(sw::FillSpec::Kind::Linear, gradientSquare(2550, 100 - 1275, 10),
+                                      {{254, red}, {0, blue}, {0, green}}, 1),
+                         2, 200, 20);
 }
 
 std::vector<Probe> unorderedStopsProbes()
@@ -227,9 +235,8 @@ std::vector<Probe> unorderedStopsProbes()
 // strip: the strip reaches parameters -0.5 to 3.5.
 std::vector<uint8_t> linearSpreadMovie(uint8_t mode)
 {
-    auto fill = sw::FillSpec::gradient(sw::FillSpec::Kind::Linear, gradientSquare(100, 100, 10), {{0, red}, {255, blue}});
-    fill.spread = mode;
-    return gradientMovie(fill, 4, 400, 20);
+    return gradientMovie(
+        gradientFill(sw::FillSpec::Kind::Linear, gradientSquare(100, 100, 10), {{0, red}, {255, blue}}, mode), 4, 400, 20);
 }
 
 std::vector<Probe> linearSpreadProbes(uint8_t mode)
@@ -246,9 +253,8 @@ std::vector<Probe> linearSpreadProbes(uint8_t mode)
 // square: the corners lie at parameter 2.36.
 std::vector<uint8_t> radialSpreadMovie(uint8_t mode)
 {
-    auto fill = sw::FillSpec::gradient(sw::FillSpec::Kind::Radial, gradientSquare(60, 50, 50), {{0, white}, {255, navy}});
-    fill.spread = mode;
-    return gradientMovie(fill, 4, 100, 100);
+    return gradientMovie(
+        gradientFill(sw::FillSpec::Kind::Radial, gradientSquare(60, 50, 50), {{0, white}, {255, navy}}, mode), 4, 100, 100);
 }
 
 std::vector<Probe> radialSpreadProbes(uint8_t mode)
@@ -268,9 +274,9 @@ std::vector<Probe> radialSpreadProbes(uint8_t mode)
 // to the corners.
 std::vector<uint8_t> focalMovie(double focal)
 {
-    auto fill = sw::FillSpec::gradient(sw::FillSpec::Kind::Focal, gradientSquare(160, 100, 100), {{0, white}, {255, navy}});
-    fill.focal = focal;
-    return gradientMovie(fill, 4, 200, 200);
+    return gradientMovie(
+        gradientFill(sw::FillSpec::Kind::Focal, gradientSquare(160, 100, 100), {{0, white}, {255, navy}}, 0, focal), 4,
+        200, 200);
 }
 
 std::vector<Probe> focalProbes(double focal)
