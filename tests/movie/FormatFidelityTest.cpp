@@ -27,6 +27,15 @@ namespace {
 
 constexpr int twips = 20; // a stage pixel
 
+sw::Placement placed(uint16_t characterId, int32_t x = 0, int32_t y = 0)
+{
+    sw::Placement p;
+    p.characterId = characterId;
+    p.hasMatrix = true;
+    p.matrix = sw::Transform::translate(x * twips, y * twips);
+    return p;
+}
+
 struct Expected {
     int r, g, b;
 };
@@ -155,7 +164,7 @@ std::vector<uint8_t> jpegAlphaMovie()
         .style(0, 1, 0)
         .rectangle(10 * twips, 10 * twips, jpegWidth * twips, jpegHeight * twips);
     w.defineShape(2, s);
-    w.place({.depth = 1, .characterId = 2});
+    w.place(placed(2));
     w.showFrame();
     return w.bytes();
 }
@@ -195,7 +204,7 @@ std::vector<uint8_t> gradientMovie(sw::FillSpec fill, int shapeVersion, int widt
     sw::ShapeBuilder s;
     s.fills({std::move(fill)}).style(0, 1, 0).rectangle(0, 0, width * twips, height * twips);
     w.defineShape(1, s, shapeVersion);
-    w.place({.depth = 1, .characterId = 1});
+    w.place(placed(1));
     w.showFrame();
     return w.bytes();
 }
@@ -301,7 +310,13 @@ struct StraightPixel {
     int r, g, b, a;
 };
 const StraightPixel bitmapPixels[] = {{0, 0, 0, 0}, {200, 100, 50, 64}, {200, 100, 50, 128}, {250, 240, 10, 255}};
-const sw::ColorTransformValue bitmapTint{.multG = 128, .addR = 0x60, .addA = 0x80};
+const sw::ColorTransformValue bitmapTint = [] {
+    sw::ColorTransformValue t;
+    t.multG = 128;
+    t.addR = 0x60;
+    t.addA = 0x80;
+    return t;
+}();
 
 std::vector<uint8_t> tintedBitmapMovie()
 {
@@ -317,8 +332,10 @@ std::vector<uint8_t> tintedBitmapMovie()
         .style(0, 1, 0)
         .rectangle(0, 0, 80 * twips, 20 * twips);
     w.defineShape(2, s);
-    w.place({.depth = 1, .characterId = 2, .hasMatrix = true, .matrix = sw::Transform::translate(10 * twips, 10 * twips),
-             .hasColorTransform = true, .colorTransform = bitmapTint});
+    sw::Placement tinted = placed(2, 10, 10);
+    tinted.hasColorTransform = true;
+    tinted.colorTransform = bitmapTint;
+    w.place(tinted);
     w.showFrame();
     return w.bytes();
 }
@@ -362,16 +379,16 @@ std::vector<uint8_t> occupiedDepthMovie(uint8_t version)
         s.fills({sw::FillSpec::solid(c)}).style(0, 1, 0).rectangle(0, 0, 40 * twips, 40 * twips);
         w.defineShape(shapeId, s);
         sw::TagStream body;
-        body.place({.depth = 1, .characterId = shapeId});
+        body.place(placed(shapeId));
         body.showFrame();
         body.end();
         w.defineSprite(spriteId, body, 1);
     };
     square(1, 2, red);
     square(3, 4, blue);
-    w.place({.depth = 1, .characterId = 2, .hasMatrix = true, .matrix = sw::Transform::translate(10 * twips, 10 * twips)});
+    w.place(placed(2, 10, 10));
     w.showFrame();
-    w.place({.depth = 1, .characterId = 4, .hasMatrix = true, .matrix = sw::Transform::translate(40 * twips, 10 * twips)});
+    w.place(placed(4, 40, 10));
     w.actions({0x07});
     w.showFrame();
     w.showFrame();
@@ -434,9 +451,9 @@ TEST_P(FormatFidelity, PixelsAsTheFormatDefinesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, FormatFidelity, ::testing::Combine(::testing::ValuesIn(cases), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name)
-                                 + (std::get<1>(info.param) ? "" : "_Aliased");
+                         [](const auto& testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name)
+                                 + (std::get<1>(testInfo.param) ? "" : "_Aliased");
                          });
 
 } // namespace

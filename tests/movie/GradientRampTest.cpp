@@ -107,7 +107,7 @@ TEST_P(Ramp, Entries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gradients, Ramp, ::testing::ValuesIn(rampCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Ramp, UniformOnlyWithoutAChange)
 {
