@@ -195,10 +195,22 @@ void PrintTo(const BrushCase& c, std::ostream* os)
     *os << c.name;
 }
 
+// The stops of the gradient brushes below, as a movie's gradient holds them.
+Gradient brushStops()
+{
+    Gradient g;
+    g.stops.resize(3);
+    g.stops[0] = {0, {255, 200, 0, 255}};
+    g.stops[1] = {128, {20, 120, 220, 200}};
+    g.stops[2] = {255, {120, 0, 60, 255}};
+    return g;
+}
+
 QBrush gradientBrush(QGradient gradient, QGradient::Spread spread)
 {
     gradient.setSpread(spread);
-    gradient.setStops({{0, QColor(255, 200, 0)}, {0.5, QColor(20, 120, 220, 200)}, {1, QColor(120, 0, 60)}});
+    for (const GradientStop& s : brushStops().stops)
+        gradient.setColorAt(s.ratio / 255.0, s.color.toQColor());
     QBrush brush(gradient);
     brush.setTransform(QTransform(0.3, 0.1, -0.1, 0.3, 30, 40));
     return brush;
@@ -247,7 +259,7 @@ TEST_P(LikeQt, FillsAsQtDoes)
     QImage drawn = background;
     std::shared_ptr<const GradientTable> table;
     if (brush.gradient())
-        table = makeGradientTable(*brush.gradient());
+        table = std::make_shared<GradientTable>(GradientTable{gradientRamp(brushStops(), ColorTransform{})});
     SpanFiller filler(brush, transform, table.get());
     ASSERT_TRUE(filler.valid());
     CoverageRasteriser raster;
