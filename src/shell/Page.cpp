@@ -21,7 +21,17 @@ Page::Page(const char* name, const layouts::PageLayout& layout) : name_(name), l
 
 Page::~Page()
 {
-    delete window_;
+    unload();
+}
+
+void Page::RetireWindow::operator()(platform::PageWindow* window) const
+{
+    // Input the window system had already addressed to this window still
+    // reaches it until it is deleted; a disabled window hands none of it to
+    // the handlers, which belong to a page no longer on screen.
+    window->setEnabled(false);
+    window->hide();
+    window->deleteLater();
 }
 
 void Page::create()
@@ -48,26 +58,18 @@ void Page::unload()
 {
     if (!window_)
         return;
-    // The handler that unloads its page is still running inside one of the
-    // page's controls, so the window goes from the screen now and is deleted
-    // when control returns to the event loop. Timers stop at once.
+    // Timers stop at once; the window goes its one way (RetireWindow).
     for (const auto& object : std::as_const(controls_)) {
         if (auto* timer = qobject_cast<platform::Timer*>(object.data()))
             delete timer;
     }
     controls_.clear();
-    // Input the window system had already addressed to this window still
-    // reaches it until it is deleted; a disabled window hands none of it to
-    // the handlers, which belong to a page no longer on screen.
-    window_->setEnabled(false);
-    window_->hide();
-    window_->deleteLater();
-    window_ = nullptr;
+    window_.reset();
 }
 
 void Page::build()
 {
-    window_ = new platform::PageWindow();
+    window_.reset(new platform::PageWindow());
     window_->setWindowTitle(QString::fromUtf8(layout_.caption));
     if (layout_.icon)
         window_->setWindowIcon(QIcon(QPixmap::fromImage(layouts::storedPicture(layout_.icon))));
