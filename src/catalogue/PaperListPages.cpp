@@ -29,7 +29,8 @@ constexpr ListPageMember Pages[] = {
 void registerPaperListPages(shell::Navigator& navigator)
 {
     for (const ListPageMember& member : Pages)
-        navigator.registerPage(member.name, [&member] { return std::make_unique<PaperListPage>(member); });
+        navigator.registerPage(member.name, [&member] { return std::make_unique<PaperListPage>(member); },
+                               {member.targets.menu, member.targets.atras, member.targets.adelante});
 }
 
 } // namespace quirven::catalogue
