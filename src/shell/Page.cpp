@@ -1,13 +1,14 @@
 #include "shell/Page.h"
 
+#include "layouts/NavButtons.h"
 #include "layouts/StoredPictures.h"
 #include "movie/MovieControl.h"
 #include "platform/Label.h"
 #include "platform/PageWindow.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
+#include "platform/Twips.h"
 #include "shell/ControlFactory.h"
-#include "shell/NavButtonRow.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -161,13 +162,13 @@ void Page::setPageSize()
 void Page::moveToNavButtonRow(std::initializer_list<const char*> buttons)
 {
     for (const char* button : buttons) {
-        const auto place = std::find_if(std::begin(NavButtonRow), std::end(NavButtonRow),
-                                        [&](const NavButtonPlace& p) { return qstrcmp(p.button, button) == 0; });
-        if (place == std::end(NavButtonRow))
+        const auto place = std::find_if(std::begin(layouts::NavButtonRow), std::end(layouts::NavButtonRow),
+                                        [&](const layouts::NavButtonPlace& p) { return qstrcmp(p.button, button) == 0; });
+        if (place == std::end(layouts::NavButtonRow))
             continue;
         if (platform::PictureBox* box = picture(button)) {
-            box->setTop(place->top);
-            box->setLeft(place->left);
+            box->setTop(platform::twipsToPixels(place->top));
+            box->setLeft(platform::twipsToPixels(place->left));
         }
     }
 }
