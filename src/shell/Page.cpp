@@ -10,9 +10,6 @@
 #include "platform/Twips.h"
 #include "shell/ControlFactory.h"
 
-#include <QIcon>
-#include <QPixmap>
-
 #include <algorithm>
 #include <vector>
 
@@ -73,7 +70,7 @@ void Page::build()
     window_.reset(new platform::PageWindow());
     window_->setWindowTitle(QString::fromUtf8(layout_.caption));
     if (layout_.icon)
-        window_->setWindowIcon(QIcon(QPixmap::fromImage(layouts::storedPicture(layout_.icon))));
+        window_->setWindowIcon(layouts::storedIcon(layout_.icon));
     if (layout_.background)
         window_->setBackgroundPicture(layouts::storedPicture(layout_.background));
     window_->setClientSizeTwips(layout_.clientWidth, layout_.clientHeight);
