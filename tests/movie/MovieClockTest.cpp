@@ -2,6 +2,7 @@
 // stage can still change, starts again on whatever sets the movie going,
 // and a frame the same as the one shown is not painted again.
 #include "MovieFiles.h"
+#include "TestShapes.h"
 
 #include "movie/MovieControl.h"
 #include "swfwriter/SwfWriter.h"
@@ -17,22 +18,11 @@ namespace sw = quirven::swfwriter;
 
 namespace {
 
+using quirven::movie::test::at;
+
 sw::ShapeBuilder square()
 {
-    sw::ShapeBuilder s;
-    s.fills({sw::FillSpec::solid({255, 0, 0})}).style(0, 1, 0).rectangle(0, 0, 200, 200);
-    return s;
-}
-
-sw::Placement at(uint16_t depth, uint16_t id, int32_t x, bool move = false)
-{
-    sw::Placement p;
-    p.depth = depth;
-    p.characterId = id;
-    p.move = move;
-    p.hasMatrix = true;
-    p.matrix = sw::Transform::translate(x, 0);
-    return p;
+    return quirven::movie::test::square({255, 0, 0});
 }
 
 // A sprite (id 5) that moves its square over four frames and stops on its
