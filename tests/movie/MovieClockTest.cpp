@@ -155,8 +155,9 @@ TEST_P(MovieClockRestarts, FromRest)
     }
     GetParam().apply(control, file);
     EXPECT_TRUE(control.clockRunning());
-    if (GetParam().restsAgain)
+    if (GetParam().restsAgain) {
         EXPECT_TRUE(tickUntilRest(control)) << "and it comes to rest again";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         Restart{"rewind", [](MovieControl& c, const QString&) { c.rewind(); }, true},
         Restart{"forward", [](MovieControl& c, const QString&) { c.forward(); }, true},
         Restart{"back", [](MovieControl& c, const QString&) { c.back(); }, true}),
-    [](const auto& info) { return std::string(info.param.event); });
+    [](const auto& test) { return std::string(test.param.event); });
 
 TEST_F(MovieClock, LoopTrueOnAMovieHeldAtItsEndLoopsOn)
 {
