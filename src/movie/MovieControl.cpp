@@ -45,7 +45,7 @@ void MovieControl::setMovie(const QString& movie)
         if (model_) {
             player_ = std::make_unique<MoviePlayer>(model_, loop_);
             renderer_ = std::make_unique<MovieRenderer>(model_);
-            startClock();
+            followPlayer();
         }
     }
     update();
@@ -69,27 +69,50 @@ void MovieControl::setLoop(bool loop)
     // A movie held on its last frame by Loop False runs on once looping is allowed.
     if (loop && !player_->root().isPlaying() && player_->root().currentFrame() + 1 == player_->root().frameCount())
         player_->root().play();
+    followPlayer();
 }
 
 void MovieControl::advanceFrame()
 {
     if (!player_)
         return;
-    player_->advance();
+    if (player_->advance())
+        showNewFrame();
+    followPlayer();
+}
+
+void MovieControl::showNewFrame()
+{
     frameStale_ = true;
     update();
 }
 
+void MovieControl::followPlayer()
+{
+    // At rest nothing runs: the clock ticks only while a tick can still
+    // change the stage, and whatever sets the movie going starts it again.
+    if (player_ && player_->canChange()) {
+        if (!clock_->isActive())
+            startClock();
+    } else {
+        clock_->stop();
+    }
+}
+
 void MovieControl::play()
 {
-    if (player_)
-        player_->root().play();
+    if (!player_)
+        return;
+    player_->root().play();
+    followPlayer();
 }
 
 void MovieControl::pause()
 {
-    if (player_)
-        player_->root().stop();
+    if (!player_)
+        return;
+    player_->root().stop();
+    followPlayer();
 }
 
 void MovieControl::rewind()
@@ -98,28 +121,31 @@ void MovieControl::rewind()
         return;
     player_->rewind();
     player_->root().stop();
-    frameStale_ = true;
-    update();
+    showNewFrame();
+    followPlayer();
 }
 
 void MovieControl::forward()
 {
-    if (!player_)
-        return;
-    player_->root().gotoFrame(player_->root().currentFrame() + 1);
-    player_->root().stop();
-    frameStale_ = true;
-    update();
+    stepTo(player_ ? int(player_->root().currentFrame()) + 1 : 0);
 }
 
 void MovieControl::back()
 {
-    if (!player_ || player_->root().currentFrame() == 0)
+    stepTo(player_ ? int(player_->root().currentFrame()) - 1 : 0);
+}
+
+void MovieControl::stepTo(int frame)
+{
+    if (!player_)
         return;
-    player_->root().gotoFrame(player_->root().currentFrame() - 1);
+    const uint32_t before = player_->root().currentFrame();
+    if (frame >= 0)
+        player_->root().gotoFrame(uint32_t(frame));
     player_->root().stop();
-    frameStale_ = true;
-    update();
+    if (player_->root().currentFrame() != before)
+        showNewFrame();
+    followPlayer();
 }
 
 int MovieControl::currentFrame() const
@@ -217,8 +243,7 @@ void MovieControl::contextMenuEvent(QContextMenuEvent* event)
 void MovieControl::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (player_ && !clock_->isActive())
-        startClock();
+    followPlayer();
 }
 
 void MovieControl::hideEvent(QHideEvent* event)

@@ -32,13 +32,15 @@ void TimelinePlayer::start()
     runActions();
 }
 
-void TimelinePlayer::tick()
+bool TimelinePlayer::tick()
 {
+    displayChanged_ = false;
+    bool nestedChanged = false;
     // Children that were already on show advance first; anything this tick
     // places starts on its own first frame.
     for (auto& [depth, object] : list_)
-        if (object.timeline)
-            object.timeline->tick();
+        if (object.timeline && object.timeline->tick())
+            nestedChanged = true;
     if (playing_ && frameCount() > 1) {
         if (current_ + 1 < frameCount()) {
             applyFrame(++current_);
@@ -52,6 +54,17 @@ void TimelinePlayer::tick()
         }
     }
     runActions();
+    return displayChanged_ || nestedChanged;
+}
+
+bool TimelinePlayer::canChange() const
+{
+    if (playing_ && frameCount() > 1)
+        return true;
+    for (const auto& [depth, object] : list_)
+        if (object.timeline && object.timeline->canChange())
+            return true;
+    return false;
 }
 
 void TimelinePlayer::gotoFrame(uint32_t frame)
@@ -118,6 +131,8 @@ void TimelinePlayer::runActions()
 
 void TimelinePlayer::applyFrame(uint32_t frame)
 {
+    if (!timeline_.frames[frame].displayTags.empty())
+        displayChanged_ = true;
     for (const DisplayTag& tag : timeline_.frames[frame].displayTags) {
         if (const auto* place = std::get_if<PlaceObject>(&tag)) {
             apply(*place);
@@ -133,6 +148,7 @@ void TimelinePlayer::applyFrame(uint32_t frame)
 
 void TimelinePlayer::rebuildTo(uint32_t frame)
 {
+    displayChanged_ = true;
     DisplayList previous = std::move(list_);
     list_.clear();
     for (uint32_t f = 0; f <= frame; ++f)

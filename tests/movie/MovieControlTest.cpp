@@ -1,5 +1,7 @@
 // The movie control as pages use it: properties, playback, scaling,
 // transparency, and text drawn with a movie's embedded font.
+#include "MovieFiles.h"
+
 #include "movie/MovieControl.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
@@ -7,7 +9,6 @@
 #include "swfwriter/SwfWriter.h"
 
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,17 +38,7 @@ std::vector<uint8_t> redStage(int frames)
     return w.bytes();
 }
 
-class MovieControlTest : public ::testing::Test {
-protected:
-    QString write(const QString& name, const std::vector<uint8_t>& bytes)
-    {
-        QFile f(dir_.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-        return f.fileName();
-    }
-    QTemporaryDir dir_;
-};
+using MovieControlTest = quirven::movie::test::MovieFileTest;
 
 TEST_F(MovieControlTest, SettingMovieTwiceRestartsFromFrameOne)
 {

@@ -1,5 +1,6 @@
 // The timeline player at first, middle and last frames of movies built in code.
 #include "MovieBytes.h"
+#include "TestShapes.h"
 
 #include "movie/TimelinePlayer.h"
 #include "swfwriter/SwfWriter.h"
@@ -11,24 +12,6 @@ using namespace quirven::movie::test;
 namespace sw = quirven::swfwriter;
 
 namespace {
-
-sw::ShapeBuilder square(sw::Color c)
-{
-    sw::ShapeBuilder s;
-    s.fills({sw::FillSpec::solid(c)}).style(0, 1, 0).rectangle(0, 0, 200, 200);
-    return s;
-}
-
-sw::Placement at(uint16_t depth, uint16_t id, int32_t x, bool move = false)
-{
-    sw::Placement p;
-    p.depth = depth;
-    p.characterId = id;
-    p.move = move;
-    p.hasMatrix = true;
-    p.matrix = sw::Transform::translate(x, 0);
-    return p;
-}
 
 // Five frames: place, move and add, remove, replace, and an optional stop.
 std::shared_ptr<const Movie> fiveFrames(bool stopAtEnd)
