@@ -19,6 +19,8 @@ namespace sw = quirven::swfwriter;
 namespace {
 
 using quirven::movie::test::at;
+using quirven::movie::test::CoverSettings;
+using quirven::movie::test::PageSettings;
 
 sw::ShapeBuilder square()
 {
@@ -87,7 +89,7 @@ class MovieClock : public quirven::movie::test::MovieFileTest {};
 
 TEST_F(MovieClock, StopsOnTheLastFrameWithLoopFalse)
 {
-    MovieControl control(MovieSettings::page()); // Loop False
+    MovieControl control(PageSettings); // Loop False
     control.setMovie(write("m.swf", movingSquare(false)));
     ASSERT_TRUE(control.clockRunning());
     ASSERT_TRUE(tickUntilRest(control));
@@ -97,7 +99,7 @@ TEST_F(MovieClock, StopsOnTheLastFrameWithLoopFalse)
 
 TEST_F(MovieClock, StopsOnAStopAction)
 {
-    MovieControl control(MovieSettings::cover()); // Loop True: only the action stops it
+    MovieControl control(CoverSettings); // Loop True: only the action stops it
     control.setMovie(write("m.swf", movingSquare(true)));
     ASSERT_TRUE(tickUntilRest(control));
     EXPECT_EQ(control.currentFrame(), 3);
@@ -105,7 +107,7 @@ TEST_F(MovieClock, StopsOnAStopAction)
 
 TEST_F(MovieClock, RunsWhileASpriteOnTheStageStillPlays)
 {
-    MovieControl control(MovieSettings::page());
+    MovieControl control(PageSettings);
     control.setMovie(write("m.swf", spriteHopping(false, true)));
     for (int tick = 0; tick < 50; ++tick)
         control.advanceFrame();
@@ -119,7 +121,7 @@ TEST_F(MovieClock, AMovieOfOneStillFrameNeverStartsIt)
     w.defineShape(1, square());
     w.place(at(1, 1, 0));
     w.showFrame();
-    MovieControl control(MovieSettings::cover());
+    MovieControl control(CoverSettings);
     control.setMovie(write("m.swf", w.bytes()));
     ASSERT_TRUE(control.hasMovie());
     EXPECT_FALSE(control.clockRunning());
@@ -142,7 +144,7 @@ class MovieClockRestarts : public quirven::movie::test::MovieFileTest,
 
 TEST_P(MovieClockRestarts, FromRest)
 {
-    MovieControl control(MovieSettings::page());
+    MovieControl control(PageSettings);
     const QString file = write("m.swf", spriteHopping(true, GetParam().stopAction));
     control.setMovie(file);
     ASSERT_TRUE(tickUntilRest(control));
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MovieClock, LoopTrueOnAMovieHeldAtItsEndLoopsOn)
 {
-    MovieControl control(MovieSettings::page());
+    MovieControl control(PageSettings);
     control.setMovie(write("m.swf", movingSquare(false)));
     ASSERT_TRUE(tickUntilRest(control));
     control.setLoop(true);
@@ -206,7 +208,7 @@ TEST_F(MovieClock, AFrameLikeTheOneShownIsNotPaintedAgain)
         still.showFrame();
     QWidget page;
     page.resize(200, 200);
-    auto* control = new MovieControl(MovieSettings::cover(), &page);
+    auto* control = new MovieControl(CoverSettings, &page);
     control->setGeometry(0, 0, 200, 200);
     page.show();
     control->setMovie(write("still.swf", still.bytes()));

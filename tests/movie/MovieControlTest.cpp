@@ -18,9 +18,8 @@ namespace sw = quirven::swfwriter;
 
 namespace {
 
-// The settings the pages' movie controls act on: the cover's logo and every other page's movie.
-constexpr MovieSettings CoverSettings{.windowMode = WindowMode::Transparent, .loop = true, .menu = true};
-constexpr MovieSettings PageSettings{.windowMode = WindowMode::Window, .loop = false, .menu = false};
+using quirven::movie::test::CoverSettings;
+using quirven::movie::test::PageSettings;
 
 // A 100 x 100 stage filled red, on a blue background, with `frames` frames.
 std::vector<uint8_t> redStage(int frames)

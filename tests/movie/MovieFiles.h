@@ -2,6 +2,8 @@
 
 // Movies written as files, for tests of the movie control, which loads them
 // by name as the pages do.
+#include "movie/MovieSettings.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -11,6 +13,10 @@
 #include <vector>
 
 namespace quirven::movie::test {
+
+// The settings the pages' movie controls act on: the cover's logo and every other page's movie.
+constexpr MovieSettings CoverSettings{.windowMode = WindowMode::Transparent, .loop = true, .menu = true};
+constexpr MovieSettings PageSettings{.windowMode = WindowMode::Window, .loop = false, .menu = false};
 
 class MovieFileTest : public ::testing::Test {
 protected:
