@@ -1,27 +1,19 @@
 #pragma once
 
+#include "movie/GradientRamp.h"
 #include "movie/Styles.h"
 
 #include <QImage>
-#include <QRgb>
 #include <QTransform>
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace quirven::movie {
 
-// A gradient's colours at 256 even steps, premultiplied.
+// A gradient's ramp (GradientRamp.h), shared by the paints made from it.
 struct GradientTable {
-    std::array<uint32_t, 256> colors{};
-};
-
-// A gradient's colour at a place along it, 0..1, not premultiplied.
-struct RampStop {
-    double position = 0;
-    QRgb color = 0;
+    GradientRamp colors{};
 };
 
 // A fill or line style resolved under a colour transform into what is laid
@@ -32,10 +24,8 @@ struct Paint {
     enum class Kind : uint8_t { None, Solid, LinearGradient, RadialGradient, Bitmap };
     Kind kind = Kind::None;
     uint32_t color = 0; // Solid: premultiplied ARGB
-    // Gradients: the ramp (for Qt) and its table (for the coverage path),
-    // how it spreads past its ends, and for radial ones the focal point on
-    // the x axis of the unit circle, -1..1.
-    std::vector<RampStop> ramp;
+    // Gradients: the ramp, how it spreads past its ends, and for radial
+    // ones the focal point on the x axis of the unit circle.
     std::shared_ptr<const GradientTable> table;
     SpreadMode spread = SpreadMode::Pad;
     double focal = 0;

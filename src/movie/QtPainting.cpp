@@ -31,9 +31,11 @@ QBrush brushOf(const Paint& paint)
             ? QGradient(QLinearGradient(-gradientHalfSide, 0, gradientHalfSide, 0))
             : QGradient(QRadialGradient(QPointF(0, 0), gradientHalfSide, QPointF(paint.focal * gradientHalfSide, 0)));
         gradient.setSpread(spreadOf(paint.spread));
+        // Qt blends between neighbouring entries, which meets the ramp at each one.
         QGradientStops stops;
-        for (const RampStop& s : paint.ramp)
-            stops.append({s.position, QColor::fromRgba(s.color)});
+        stops.reserve(rampSize);
+        for (int k = 0; k < rampSize; ++k)
+            stops.append({double(k) / (rampSize - 1), QColor::fromRgba(qUnpremultiply(paint.table->colors[size_t(k)]))});
         gradient.setStops(stops);
         QBrush brush(gradient);
         brush.setTransform(paint.matrix);

@@ -16,7 +16,7 @@ namespace quirven::movie {
 
 namespace {
 
-constexpr int tableLast = 255;
+constexpr int tableLast = rampSize - 1;
 
 // Each channel of a premultiplied pixel times a / 255, rounded, two
 // channels at a time in the spare bits between them.
@@ -248,26 +248,6 @@ inline void run(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverag
         addRun(pixels, colors, coverage, n);
 }
 
-// Where the gradient's parameter lands in the table once spread past its
-// ends. Written without floor(), which is a library call on the baseline
-// instruction set, and clamped first so that the whole part fits an int;
-// NaN lands on the table's start.
-template <SpreadMode spread>
-inline int tableIndex(float t)
-{
-    t = t > -65536.0f ? (t < 65536.0f ? t : 65536.0f) : -65536.0f;
-    if constexpr (spread == SpreadMode::Repeat) {
-        t -= float(int(t));
-        t = t < 0 ? t + 1 : t;
-    } else if constexpr (spread == SpreadMode::Reflect) {
-        t = std::abs(t);
-        t -= 2.0f * float(int(t * 0.5f));
-        t = t > 1 ? 2 - t : t;
-    }
-    t = t > 0 ? (t < 1 ? t : 1) : 0;
-    return int(t * tableLast + 0.5f);
-}
-
 } // namespace
 
 SpanFiller::SpanFiller(const Paint& paint, const QTransform& toDevice)
@@ -299,8 +279,7 @@ SpanFiller::SpanFiller(const Paint& paint, const QTransform& toDevice)
         return;
     }
     fromDevice_ = fromDevice;
-    // The focal point kept a hair inside the circle, as Qt keeps it.
-    focal_ = std::clamp(paint.focal, -0.999, 0.999);
+    focal_ = focalRatio(paint.focal);
     kind_ = Kind::Radial;
 }
 
@@ -423,7 +402,7 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
             }
 #endif
             for (; k < n; ++k)
-                index[k] = tableIndex<spread>(u0 + float(k) * du);
+                index[k] = rampIndex<spread>(u0 + float(k) * du);
         } else {
             // The circle through a point, among those from the focal point
             // out to the whole circle, whose radius is the parameter.
@@ -452,12 +431,9 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
                 }
             }
 #endif
-            for (; k < n; ++k) {
-                float dx = u0 + float(k) * du - fx, dy = v0 + float(k) * dv - fy;
-                float b = dx * fx + dy * fy;
-                float root = std::sqrt(std::max(0.0f, b * b + a * (dx * dx + dy * dy)));
-                index[k] = tableIndex<spread>((b + root) * inverseA);
-            }
+            for (; k < n; ++k)
+                index[k] = rampIndex<spread>(
+                    focalParameter(u0 + float(k) * du - fx, v0 + float(k) * dv - fy, fx, fy, a, inverseA));
         }
         for (int k = 0; k < n; ++k)
             sampled[k] = colors[size_t(index[k])];

@@ -1,5 +1,7 @@
 // Renders every movie of the shared corpus and compares it with the
 // reference image of the original player, pixel by pixel with a tolerance.
+#include "PixelDifference.h"
+
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace quirven::movie;
+using quirven::movie::test::differingShare;
 
 namespace {
 
@@ -42,24 +45,6 @@ std::vector<CorpusCase> corpusCases()
     return cases;
 }
 
-// Share of pixels whose channels differ by more than `tolerance` levels.
-double differingShare(const QImage& a, const QImage& b, int tolerance = 16)
-{
-    if (a.size() != b.size())
-        return 1.0;
-    QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    qint64 differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
-                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance)
-                ++differing;
-    }
-    return double(differing) / (double(x.width()) * x.height());
-}
-
 class CorpusRender : public ::testing::TestWithParam<CorpusCase> {};
 
 TEST_P(CorpusRender, MatchesReferenceWithinTolerance)
@@ -75,7 +60,9 @@ TEST_P(CorpusRender, MatchesReferenceWithinTolerance)
     ASSERT_FALSE(reference.isNull());
     if (!qEnvironmentVariableIsEmpty("QUIRVEN_RENDER_DUMP"))
         rendered.save(qEnvironmentVariable("QUIRVEN_RENDER_DUMP") + "/" + c.file + ".png");
-    double share = differingShare(rendered, reference);
+    // References carry no alpha: colours only, within 16 levels.
+    double share = differingShare(rendered.convertToFormat(QImage::Format_RGB32),
+                                  reference.convertToFormat(QImage::Format_RGB32), 16);
     RecordProperty("differing_share", std::to_string(share));
     EXPECT_LE(share, 0.02) << c.file.toStdString() << ": " << share * 100 << "% of pixels differ";
 }

@@ -1,5 +1,7 @@
 // The coverage rasteriser against areas known by hand, and its fills
 // against Qt's own antialiased filling of the same paths.
+#include "PixelDifference.h"
+
 #include "movie/CoverageRasteriser.h"
 #include "movie/QtPainting.h"
 #include "movie/SpanFiller.h"
@@ -15,6 +17,7 @@
 #include <vector>
 
 using namespace quirven::movie;
+using quirven::movie::test::differingShare;
 
 namespace {
 
@@ -191,20 +194,6 @@ TEST(CoverageRasteriser, SweepsLargeBoxesInBands)
     EXPECT_GE(lastRow, 1188);
 }
 
-// Share of pixels whose channels differ by more than `tolerance` levels.
-double differingShare(const QImage& a, const QImage& b, int tolerance)
-{
-    qint64 differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
-                || std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance)
-                ++differing;
-        }
-    return double(differing) / (double(a.width()) * a.height());
-}
-
 struct PaintCase {
     std::string name;
     std::function<FillStyle()> fill;
@@ -283,6 +272,9 @@ TEST_P(LikeQt, FillsAsQtDoes)
                     run.coverage);
     });
 
+    // Compared unpremultiplied, where translucent edges show their differences.
+    drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+    expected = expected.convertToFormat(QImage::Format_ARGB32);
     EXPECT_LE(differingShare(drawn, expected, 16), 0.002);
     EXPECT_LE(differingShare(drawn, expected, 4), 0.01);
 }

@@ -1,6 +1,8 @@
 // Shapes copied from the renderer's kept pixels must look as they do when
 // drawn afresh: a renderer that has drawn the earlier frames (twice, so the
 // kept pixels are used) is compared with a new one at every frame.
+#include "PixelDifference.h"
+
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 #include "movie/ShapePixelCache.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace quirven::movie;
+using quirven::movie::test::differingPixels;
 namespace sw = quirven::swfwriter;
 
 namespace {
@@ -95,23 +98,6 @@ const WarmCase warmCases[] = {
 };
 
 void PrintTo(const WarmCase& c, std::ostream* os) { *os << c.name; }
-
-// Pixels where any channel differs by more than `tolerance` levels.
-int differingPixels(const QImage& a, const QImage& b, int tolerance)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height() + 1;
-    int differing = 0;
-    for (int row = 0; row < a.height(); ++row) {
-        auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(row));
-        auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(row));
-        for (int col = 0; col < a.width(); ++col)
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
-                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance || std::abs(qAlpha(p[col]) - qAlpha(q[col])) > tolerance)
-                ++differing;
-    }
-    return differing;
-}
 
 class KeptShapePixels : public ::testing::TestWithParam<WarmCase> {};
 
