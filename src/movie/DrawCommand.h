@@ -22,7 +22,9 @@ struct DrawCommand {
         PushLayer, // draw into a fresh layer until PopLayer...
         PopLayer,  // ...then composite it with `blend`
     };
-    Kind kind = Kind::Shape;
+    DrawCommand(Kind k = Kind::Shape) : kind(k) {}
+
+    Kind kind;
     const ShapeGeometry* geometry = nullptr;
     QTransform transform;
     ColorTransform colorTransform;

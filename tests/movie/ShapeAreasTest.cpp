@@ -110,7 +110,7 @@ TEST_P(AbuttingAreas, ShareTheirPixelsWithNoBackgroundBetween)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AbuttingAreas, ::testing::ValuesIn(abuttingCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& named) { return named.param.name; });
 
 TEST(AbuttingAreas, HalfPixelEdgeSplitsItsColumnEvenly)
 {
@@ -180,6 +180,6 @@ TEST_P(MaskEdge, LetsThroughTheShareItCovers)
 INSTANTIATE_TEST_SUITE_P(Edges, MaskEdge,
                          ::testing::Values(MaskCase{"Half", 210, 0.5}, MaskCase{"Quarter", 205, 0.25},
                                            MaskCase{"ThreeQuarters", 215, 0.75}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& named) { return named.param.name; });
 
 } // namespace
