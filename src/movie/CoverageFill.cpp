@@ -20,6 +20,20 @@ uint32_t* rowOf(const Surface& surface, int y)
     return reinterpret_cast<uint32_t*>(surface.image->scanLine(y));
 }
 
+// Asks for the pixels a run two rows further down will most likely blend
+// over: a frame's rows lie far apart in memory, and waiting for each one
+// was a large part of filling small shapes.
+inline void prefetchBelow(const Surface& surface, const CoverageRasteriser::Run& run)
+{
+    const int y = run.y + 2;
+    if (y >= surface.image->height())
+        return;
+    const char* from = reinterpret_cast<const char*>(surface.image->constScanLine(y) + run.x0 * 4);
+    const char* to = reinterpret_cast<const char*>(surface.image->constScanLine(y) + run.x1 * 4);
+    for (; from < to; from += 64)
+        __builtin_prefetch(from, 1);
+}
+
 } // namespace
 
 bool CoverageFill::writable(const Surface& surface)
@@ -63,6 +77,7 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
                 return;
             // Fillers work in device pixels, the surface's rows start at its origin.
             const int dx = origin.x(), dy = origin.y();
+            prefetchBelow(surface, run);
             if (!run.shared) {
                 filler.fill(rowOf(surface, run.y) - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
                 return;
@@ -110,6 +125,7 @@ bool CoverageFill::fillPath(const Surface& surface, const QPainterPath& path, co
         return false;
     const int dx = surface.origin.x(), dy = surface.origin.y();
     rasteriser_.forEachRun(rule, [&](const CoverageRasteriser::Run& run) {
+        prefetchBelow(surface, run);
         filler.fill(rowOf(surface, run.y) - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
     });
     return true;
