@@ -142,7 +142,7 @@ void CoverageRasteriser::startBand(int top)
 {
     band_ = QRect(box_.left(), top, box_.width(), std::min(bandRows_, box_.bottom() + 1 - top));
     size_t cells = 0, rows = 0;
-    active_.clear();
+    byTop_.clear();
     for (size_t g = 0; g < grids_.size(); ++g) {
         Grid& grid = grids_[g];
         grid.top = std::max(grid.box.top(), band_.top());
@@ -154,17 +154,19 @@ void CoverageRasteriser::startBand(int top)
         grid.touches = rows;
         cells += size_t(grid.stride) * size_t(grid.rows);
         rows += size_t(grid.rows);
-        active_.push_back(uint16_t(g));
+        byTop_.push_back(uint16_t(g));
     }
     if (cells_.size() < cells)
         cells_.resize(cells, 0.0f); // cells are left zeroed after each row is swept
     if (touches_.size() < rows)
         touches_.resize(rows);
     size_t widest = 0;
-    for (uint16_t g : active_)
+    for (uint16_t g : byTop_)
         widest = std::max(widest, size_t(grids_[g].stride));
     if (coverage_.size() < widest)
         coverage_.resize(widest);
+    std::stable_sort(byTop_.begin(), byTop_.end(),
+                     [&](uint16_t a, uint16_t b) { return grids_[a].top < grids_[b].top; });
     walkEdges();
 }
 

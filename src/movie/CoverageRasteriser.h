@@ -4,7 +4,9 @@
 #include <QRect>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -64,8 +66,14 @@ public:
             return;
         for (int top = box_.top(); top <= box_.bottom(); top += bandRows_) {
             startBand(top);
-            for (int y = band_.top(); y <= band_.bottom(); ++y)
+            size_t next = 0; // into byTop_: the next grid whose rows are still to come
+            live_.clear();
+            for (int y = band_.top(); y <= band_.bottom(); ++y) {
+                while (next < byTop_.size() && grids_[byTop_[next]].top <= y)
+                    live_.push_back(byTop_[next++]);
+                std::erase_if(live_, [&](uint16_t g) { return grids_[g].top + grids_[g].rows <= y; });
                 sweepRow(y, rule, sink);
+            }
         }
         clearSource();
     }
@@ -119,25 +127,23 @@ private:
     template <class Sink>
     void sweepRow(int y, FillRule rule, Sink& sink)
     {
-        int touched = 0;
-        for (uint16_t g : active_)
+        rowStyles_.clear();
+        for (uint16_t g : live_)
             if (rowOf(grids_[g], y))
-                ++touched;
-        if (!touched)
+                rowStyles_.push_back(g);
+        if (rowStyles_.empty())
             return;
         Run run;
         run.y = y;
-        run.shared = touched > 1;
+        run.shared = rowStyles_.size() > 1;
         // A shared row's styles go from the last to the first: where areas
         // overlap, the later style lies on top.
-        for (size_t k = active_.size(); k-- > 0;) {
-            const uint16_t g = active_[run.shared ? k : active_.size() - 1 - k];
-            RowTouches* touches = rowOf(grids_[g], y);
-            if (!touches)
-                continue;
+        if (run.shared)
+            std::sort(rowStyles_.begin(), rowStyles_.end(), std::greater<>());
+        for (uint16_t g : rowStyles_) {
+            Grid& grid = grids_[g];
             run.style = uint16_t(g + 1);
-            const Grid& grid = grids_[g];
-            sweepStyleRow(grids_[g], y, *touches, rule);
+            sweepStyleRow(grid, y, *rowOf(grid, y), rule);
             for (auto [x0, x1] : runs_) {
                 run.x0 = grid.box.x() + x0;
                 run.x1 = grid.box.x() + x1;
@@ -169,7 +175,9 @@ private:
     QRect target_, box_, band_;
     int bandRows_ = 1;
     std::vector<Grid> grids_;
-    std::vector<uint16_t> active_; // grids with rows in the band
+    std::vector<uint16_t> byTop_;      // grids with rows in the band, by their first row
+    std::vector<uint16_t> live_;       // those whose rows include the row being swept
+    std::vector<uint16_t> rowStyles_;  // those with cells touched on it
     // The edge being added goes to these grids, with these signs.
     Grid* toRight_ = nullptr;
     Grid* toLeft_ = nullptr;

@@ -112,6 +112,46 @@ TEST_P(AbuttingAreas, ShareTheirPixelsWithNoBackgroundBetween)
 INSTANTIATE_TEST_SUITE_P(Shapes, AbuttingAreas, ::testing::ValuesIn(abuttingCases()),
                          [](const auto& named) { return named.param.name; });
 
+// A posterised picture's way: thousands of small areas in one shape, each
+// of its own style, every edge between two of them stored once. Cells of
+// 5.5 px put their edges through pixel middles.
+TEST(AbuttingAreas, ThousandsOfAreasLeaveNoSeams)
+{
+    constexpr int columns = 48, rows = 32, side = 110;
+    sw::SwfWriter w(6000, 4000);
+    w.background({0, 255, 0});
+    std::vector<sw::FillSpec> fills;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            fills.push_back(sw::FillSpec::solid((i + j) % 2 ? sw::Color{255, 0, 0} : sw::Color{0, 0, 255}));
+    auto cell = [&](int i, int j) -> uint32_t {
+        return i < 0 || j < 0 || i >= columns || j >= rows ? 0 : uint32_t(j * columns + i + 1);
+    };
+    sw::ShapeBuilder s;
+    s.fills(fills);
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i < columns; ++i) // rightwards: the cell below on the right
+            s.style(cell(i, j - 1), cell(i, j), 0).moveTo(i * side, j * side).lineTo((i + 1) * side, j * side);
+    for (int i = 0; i <= columns; ++i)
+        for (int j = 0; j < rows; ++j) // downwards: the cell to the left on the right
+            s.style(cell(i, j), cell(i - 1, j), 0).moveTo(i * side, j * side).lineTo(i * side, (j + 1) * side);
+    w.defineShape(1, s);
+    place(w, 1, 1);
+    w.showFrame();
+    QImage frame = render(w.bytes());
+    ASSERT_EQ(frame.size(), QSize(300, 200));
+    int seams = 0, mixed = 0;
+    for (int y = 6; y < 5 + rows * side / 20 - 1; ++y)
+        for (int x = 6; x < 5 + columns * side / 20 - 1; ++x) {
+            QRgb p = frame.pixel(x, y);
+            if (qGreen(p) > tolerance || std::abs(qRed(p) + qBlue(p) - 255) > tolerance)
+                ++seams;
+            mixed += qRed(p) > tolerance && qBlue(p) > tolerance;
+        }
+    EXPECT_EQ(seams, 0);
+    EXPECT_GT(mixed, 5000) << "the edges' pixels go to the areas on both sides";
+}
+
 TEST(AbuttingAreas, HalfPixelEdgeSplitsItsColumnEvenly)
 {
     sw::SwfWriter w(600, 600);
