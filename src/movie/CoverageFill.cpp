@@ -48,13 +48,13 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
 {
     if (!writable(surface) || paints.size() != layer.fills.size())
         return false;
-    std::vector<SpanFiller> fillers;
-    fillers.reserve(paints.size());
-    for (const Paint* paint : paints) {
+    for (const Paint* paint : paints)
         if (!paint->paintsNothing() && !SpanFiller::canFill(*paint))
             return false;
+    std::vector<SpanFiller>& fillers = fillers_;
+    fillers.clear();
+    for (const Paint* paint : paints)
         fillers.emplace_back(*paint, transform);
-    }
     QTransform toSurface = onSurface(surface, transform);
     if (!rasteriser_.start(layer, toSurface, surface.image->rect()))
         return false;

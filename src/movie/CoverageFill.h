@@ -3,6 +3,7 @@
 #include "movie/CoverageRasteriser.h"
 #include "movie/Paint.h"
 #include "movie/QtPainting.h"
+#include "movie/SpanFiller.h"
 
 #include <vector>
 
@@ -32,6 +33,7 @@ private:
     static bool writable(const Surface& surface);
 
     CoverageRasteriser& rasteriser_;
+    std::vector<SpanFiller> fillers_; // kept for their room between calls
     // A row's summed paints, and each pixel's coverage not yet taken.
     std::vector<uint32_t> sums_;
     std::vector<uint8_t> shares_, room_;
