@@ -4,12 +4,13 @@
 #include "movie/ShapeDrawing.h"
 #include "movie/TextFields.h"
 
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
+#include <latch>
 #include <memory>
 
 namespace quirven::movie {
@@ -176,9 +177,22 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
     for (int p = 0; p < painters; ++p)
         cache.rasteriser(size_t(p));
     const int bands = painters * bandsPerPainter;
+    // What shapes derive for drawing (paints, line outlines, decoded
+    // bitmaps) is made first, shape by shape among the painters: made by
+    // the bands themselves, a shape across two bands was made twice and a
+    // bitmap held up every band that met it.
+    std::atomic<size_t> nextShape{0};
+    std::barrier derived(painters);
     std::atomic<int> nextBand{0};
     uchar* bits = target.bits();
     auto paintBands = [&](int painter) {
+        {
+            ShapeDrawing shapes(cache, cache.rasteriser(size_t(painter)), antialias);
+            for (size_t i = nextShape++; i < commands.size(); i = nextShape++)
+                if (!kept[i])
+                    shapes.derive(commands[i]);
+        }
+        derived.arrive_and_wait();
         for (int b = nextBand++; b < bands; b = nextBand++) {
             const int top = target.height() * b / bands, bottom = target.height() * (b + 1) / bands;
             QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
@@ -187,14 +201,17 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
                 .run(commands, kept);
         }
     };
-    QSemaphore done;
+    // Latches of the standard library, which race checkers see through.
+    std::latch begun(1), done(painters - 1);
     for (int p = 1; p < painters; ++p)
         bandThreads().start([&, p] {
+            begun.wait();
             paintBands(p);
-            done.release();
+            done.count_down();
         });
+    begun.count_down();
     paintBands(0);
-    done.acquire(painters - 1);
+    done.wait();
 }
 
 } // namespace quirven::movie

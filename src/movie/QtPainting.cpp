@@ -60,6 +60,17 @@ Qt::PenJoinStyle joinOf(JoinStyle join)
     return join == JoinStyle::Bevel ? Qt::BevelJoin : join == JoinStyle::Miter ? Qt::MiterJoin : Qt::RoundJoin;
 }
 
+// Qt keeps its own form of a path inside the path's shared data the first
+// time it draws it; bands drawing one kept path at once would both write
+// that. Each call draws a copy with data of its own.
+QPainterPath ownCopy(const QPainterPath& path)
+{
+    QPainterPath own = path;
+    if (own.elementCount() > 0)
+        own.setElementPositionAt(0, own.elementAt(0).x, own.elementAt(0).y); // detaches
+    return own;
+}
+
 class SurfacePainter : public QPainter {
 public:
     SurfacePainter(const Surface& surface, const QTransform& transform, bool antialias) : QPainter(surface.image)
@@ -80,7 +91,7 @@ void fillAreaWithQt(const Surface& surface, const QPainterPath& area, const QTra
     SurfacePainter p(surface, transform, antialias);
     if (paint.kind == Paint::Kind::Bitmap)
         p.setRenderHint(QPainter::SmoothPixmapTransform, paint.smoothed);
-    p.fillPath(area, brushOf(paint));
+    p.fillPath(ownCopy(area), brushOf(paint));
 }
 
 void strokeWithQt(const Surface& surface, const QPainterPath& lines, const QTransform& transform, const Paint& paint,
@@ -94,7 +105,7 @@ void strokeWithQt(const Surface& surface, const QPainterPath& lines, const QTran
     pen.setCapStyle(capOf(style.startCap));
     pen.setJoinStyle(joinOf(style.join));
     pen.setMiterLimit(style.miterLimit);
-    p.strokePath(lines, pen);
+    p.strokePath(ownCopy(lines), pen);
 }
 
 QPainterPath outlineOf(const QPainterPath& lines, const LineStyle& style, double width)
@@ -107,6 +118,9 @@ QPainterPath outlineOf(const QPainterPath& lines, const LineStyle& style, double
     stroker.setCurveThreshold(2.0); // twips: a tenth of a pixel at the stage's own size
     QPainterPath outline = stroker.createStroke(lines);
     outline.setFillRule(Qt::WindingFill);
+    // A path works out its bounds when first asked and keeps them: asked
+    // here, before bands share the outline and read them at once.
+    outline.controlPointRect();
     return outline;
 }
 

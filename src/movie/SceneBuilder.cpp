@@ -38,6 +38,9 @@ void SceneBuilder::walk(const DisplayList& list, const QTransform& toDevice, con
         if (object.clipDepth > 0) {
             DrawCommand clip{DrawCommand::Kind::PushClip};
             clip.path = clipArea(object, transform, nesting);
+            // A path works out its bounds when first asked and keeps them:
+            // asked here, before the bands of a frame read them at once.
+            clip.path.controlPointRect();
             out_.push_back(std::move(clip));
             openClips.push_back(object.clipDepth);
             continue;

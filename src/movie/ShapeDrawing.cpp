@@ -27,6 +27,23 @@ void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd, const Ke
         drawLayers(surface, cmd, cmd.transform);
 }
 
+void ShapeDrawing::derive(const DrawCommand& cmd)
+{
+    if (cmd.kind != DrawCommand::Kind::Shape || !cmd.geometry)
+        return;
+    for (const ShapeLayer& layer : cmd.geometry->layers) {
+        if (layer.kind == ShapeLayer::Kind::Fill) {
+            for (const FillStyle& fill : layer.fills)
+                cache_.paint(fill, cmd.colorTransform);
+            continue;
+        }
+        cache_.paint(layer.line, cmd.colorTransform);
+        LineWidth width = widthOf(layer.line, cmd.transform, cmd.stagePixelsPerTwip);
+        if (!width.fixed && antialias_)
+            cache_.strokeOutline(layer, width.width);
+    }
+}
+
 void ShapeDrawing::drawLayers(const Surface& surface, const DrawCommand& cmd, const QTransform& transform)
 {
     for (const ShapeLayer& layer : cmd.geometry->layers) {

@@ -25,6 +25,9 @@ public:
     // is copied from, made now if this is the shape's second showing, or
     // none when it is to be drawn.
     std::optional<KeptShape> keptPixels(const DrawCommand& cmd);
+    // Makes what drawing the command will ask the cache for, so that it is
+    // there when the command is drawn.
+    void derive(const DrawCommand& cmd);
     // A Shape command, or a Glyphs one (its areas in the command's colour).
     void draw(const Surface& surface, const DrawCommand& cmd, const KeptShape* kept);
 
