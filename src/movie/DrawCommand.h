@@ -24,10 +24,10 @@ struct DrawCommand {
     };
     Kind kind = Kind::Shape;
     const ShapeGeometry* geometry = nullptr;
-    QTransform transform;
-    ColorTransform colorTransform;
-    QPainterPath path; // Glyphs: in the transform's source space; PushClip: device space
-    Rgba color;
+    QTransform transform{};
+    ColorTransform colorTransform{};
+    QPainterPath path{}; // Glyphs: in the transform's source space; PushClip: device space
+    Rgba color{};
     BlendMode blend = BlendMode::Normal;
     const EditTextCharacter* editText = nullptr;
     double stagePixelsPerTwip = 0.05; // for lines that keep their width whatever the object's scale

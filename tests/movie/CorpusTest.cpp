@@ -81,8 +81,8 @@ TEST_P(CorpusRender, MatchesReferenceWithinTolerance)
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedCorpus, CorpusRender, ::testing::ValuesIn(corpusCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.file.toStdString();
+                         [](const auto& tested) {
+                             std::string name = tested.param.file.toStdString();
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

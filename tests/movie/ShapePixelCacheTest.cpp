@@ -4,6 +4,7 @@
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 #include "movie/ShapePixelCache.h"
+#include "support/PixelCompare.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace quirven::movie;
+using quirven::testing::differingPixels;
 namespace sw = quirven::swfwriter;
 
 namespace {
@@ -96,23 +98,6 @@ const WarmCase warmCases[] = {
 
 void PrintTo(const WarmCase& c, std::ostream* os) { *os << c.name; }
 
-// Pixels where any channel differs by more than `tolerance` levels.
-int differingPixels(const QImage& a, const QImage& b, int tolerance)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height() + 1;
-    int differing = 0;
-    for (int row = 0; row < a.height(); ++row) {
-        auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(row));
-        auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(row));
-        for (int col = 0; col < a.width(); ++col)
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
-                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance || std::abs(qAlpha(p[col]) - qAlpha(q[col])) > tolerance)
-                ++differing;
-    }
-    return differing;
-}
-
 class KeptShapePixels : public ::testing::TestWithParam<WarmCase> {};
 
 TEST_P(KeptShapePixels, LookAsShapesDrawnAfresh)
@@ -135,13 +120,14 @@ TEST_P(KeptShapePixels, LookAsShapesDrawnAfresh)
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, KeptShapePixels, ::testing::ValuesIn(warmCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ShapePixelCache, StaysWithinItsCountAndPixelBudget)
 {
     ShapePixelCache cache;
     ShapeGeometry geometry;
-    ShapePixelKey key{&geometry};
+    ShapePixelKey key;
+    key.geometry = &geometry;
     bool seen = false;
     for (int i = 0; i < int(ShapePixelCache::maxEntries) + 500; ++i) {
         key.withinPixelX = i / 16384.0;
