@@ -99,9 +99,9 @@ private:
         case PlaceObject3: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 3, movie_.version)); return true;
         case RemoveObjectTag:
             tag.u16();
-            tags.emplace_back(std::in_place_type<RemoveObject>, tag.u16());
+            tags.emplace_back(std::in_place_type<RemoveObject>, RemoveObject{tag.u16()});
             return true;
-        case RemoveObject2: tags.emplace_back(std::in_place_type<RemoveObject>, tag.u16()); return true;
+        case RemoveObject2: tags.emplace_back(std::in_place_type<RemoveObject>, RemoveObject{tag.u16()}); return true;
         case FrameLabel: {
             std::string label = tag.string();
             tag.skip(tag.remaining()); // named anchor flag
