@@ -1,8 +1,9 @@
-// Renders every movie of the shared corpus and compares it with the
+// Renders every movie of the reference corpus and compares it with the
 // reference image of the original player, pixel by pixel with a tolerance.
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTextStream>
@@ -13,12 +14,30 @@ using namespace quirven::movie;
 
 namespace {
 
-const QString corpusDir = QStringLiteral(QUIRVEN_SHARED_DIR "/swf-corpus/");
+// The reference renders are not ours, so they stay outside the repository:
+// the tests find them through this setting (a relative folder is taken from
+// the source tree), or else in ../shared/swf-corpus beside the source tree
+// when that folder exists. Without either, the comparison is skipped.
+constexpr char CorpusSetting[] = "QUIRVEN_SWF_CORPUS";
+
+// The corpus folder with a trailing slash; empty when not asked for and not
+// found beside the source tree.
+QString corpusFolder()
+{
+    const QDir source(QStringLiteral(QUIRVEN_SOURCE_DIR));
+    const QString asked = qEnvironmentVariable(CorpusSetting);
+    if (!asked.isEmpty())
+        return QDir::cleanPath(source.absoluteFilePath(asked)) + '/';
+    const QString beside = QDir::cleanPath(source.absoluteFilePath(QStringLiteral("../shared/swf-corpus")));
+    return QDir(beside).exists() ? beside + '/' : QString();
+}
+
+const QString corpusDir = corpusFolder();
 
 struct CorpusCase {
-    QString file;
+    QString file{}; // empty: the corpus was not found
     uint32_t frames = 1;
-    QString reference;
+    QString reference{};
 };
 
 void PrintTo(const CorpusCase& c, std::ostream* os)
@@ -28,10 +47,12 @@ void PrintTo(const CorpusCase& c, std::ostream* os)
 
 std::vector<CorpusCase> corpusCases()
 {
+    if (corpusDir.isEmpty())
+        return {CorpusCase{}};
     std::vector<CorpusCase> cases;
     QFile list(corpusDir + "cases.tsv");
     if (!list.open(QIODevice::ReadOnly))
-        return cases;
+        return {CorpusCase{QStringLiteral("cases.tsv")}}; // fails, naming the file it lacks
     QTextStream in(&list);
     in.readLine(); // column names
     while (!in.atEnd()) {
@@ -65,8 +86,10 @@ class CorpusRender : public ::testing::TestWithParam<CorpusCase> {};
 TEST_P(CorpusRender, MatchesReferenceWithinTolerance)
 {
     const CorpusCase& c = GetParam();
+    if (c.file.isEmpty())
+        GTEST_SKIP() << "reference corpus not found: set " << CorpusSetting << " to its folder";
     auto movie = loadMovieFile(corpusDir + c.file);
-    ASSERT_TRUE(movie) << c.file.toStdString();
+    ASSERT_TRUE(movie) << (corpusDir + c.file).toStdString();
     MoviePlayer player(movie);
     player.showFrames(c.frames);
     MovieRenderer renderer(movie);
@@ -82,6 +105,8 @@ TEST_P(CorpusRender, MatchesReferenceWithinTolerance)
 
 INSTANTIATE_TEST_SUITE_P(SharedCorpus, CorpusRender, ::testing::ValuesIn(corpusCases()),
                          [](const auto& tested) {
+                             if (tested.param.file.isEmpty())
+                                 return std::string("NotFound_set_") + CorpusSetting;
                              std::string name = tested.param.file.toStdString();
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))

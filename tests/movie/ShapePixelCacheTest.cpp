@@ -3,17 +3,16 @@
 // kept pixels are used) is compared with a new one at every frame.
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
+#include "movie/KeptPixelMovies.h"
 #include "movie/ShapePixelCache.h"
 #include "support/PixelCompare.h"
 #include "swfwriter/SwfWriter.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 using namespace quirven::movie;
-using quirven::testing::differingPixels;
 namespace sw = quirven::swfwriter;
+using namespace quirven::testing;
 
 namespace {
 
@@ -74,26 +73,18 @@ std::vector<uint8_t> changingMovie()
 
 struct WarmCase {
     const char* name;
-    std::shared_ptr<const Movie> (*load)();
+    std::vector<uint8_t> (*bytes)();
     uint32_t frames;
 };
 
-std::shared_ptr<const Movie> corpusMovie(const char* file)
-{
-    return loadMovieFile(QStringLiteral(QUIRVEN_SHARED_DIR "/swf-corpus/") + file);
-}
-
 const WarmCase warmCases[] = {
-    {"changing", [] { return readMovie(changingMovie()).movie; }, changingFrames},
-    {"color_transform", [] { return corpusMovie("color-transform-add80.swf"); }, 11},
-    {"morph_gradient", [] { return corpusMovie("morph-gradient-8.swf"); }, 11},
-    {"morph_end", [] { return corpusMovie("morph-end-8.swf"); }, 11},
-    {"clip_change", [] { return corpusMovie("clip-change-forward-8.swf"); }, 11},
-    {"mask_and_clip", [] { return corpusMovie("mask-and-clip-0-8.swf"); }, 11},
-    {"blend_multiply", [] { return corpusMovie("blend-mode-multiply-8.swf"); }, 11},
-    {"replace_shape", [] { return corpusMovie("replace-movie-shape-7.swf"); }, 11},
-    {"strokes_scale", [] { return corpusMovie("simple_shapes_strokes_scale.swf"); }, 2},
-    {"lossless_alpha", [] { return corpusMovie("image-lossless-alpha.swf"); }, 11},
+    {"changing", changingMovie, changingFrames},
+    {"tinted_bitmaps", tintedBitmapsMovie, keptPixelFrames},
+    {"gradient_morphs", gradientMorphsMovie, keptPixelFrames},
+    {"clips", clipsMovie, keptPixelFrames},
+    {"multiply", multiplyMovie, keptPixelFrames},
+    {"replaced_shapes", replacedShapesMovie, keptPixelFrames},
+    {"scaled_strokes", scaledStrokesMovie, keptPixelFrames},
 };
 
 void PrintTo(const WarmCase& c, std::ostream* os) { *os << c.name; }
@@ -103,7 +94,7 @@ class KeptShapePixels : public ::testing::TestWithParam<WarmCase> {};
 TEST_P(KeptShapePixels, LookAsShapesDrawnAfresh)
 {
     const WarmCase& c = GetParam();
-    auto movie = c.load();
+    auto movie = readMovie(c.bytes()).movie;
     ASSERT_TRUE(movie) << c.name;
     MoviePlayer player(movie);
     MovieRenderer warm(movie);
