@@ -66,6 +66,39 @@ sw::FillSpec radialFill(sw::Color inner, sw::Color outer, int32_t x = 0, int32_t
 
 } // namespace
 
+std::vector<uint8_t> changingMovie()
+{
+    sw::SwfWriter w(stageWidth, stageHeight, 12);
+    w.background({250, 250, 245});
+    const sw::FillSpec radial = sw::FillSpec::gradient(sw::FillSpec::Kind::Radial, {0.05, 0, 0, 0.05, 0, 0},
+                                                       {{0, {255, 220, 0}}, {255, {30, 0, 160}}});
+    w.defineShape(1, disc(800, {radial}, {{40, {10, 10, 10}}}));
+    sw::ShapeBuilder from, to;
+    from.style(0, 1, 0).rectangle(0, 0, 1000, 600);
+    to.style(0, 1, 0).rectangle(200, -300, 500, 1400);
+    w.defineMorphShape(2, from, to, {{{200, 0, 0, 255}, {0, 0, 220, 128}}});
+    for (int frame = 0; frame < changingFrames; ++frame) {
+        sw::Placement tinted = placed(1, 1, frame, sw::Transform::translate(1000, 1000));
+        tinted.hasColorTransform = true;
+        tinted.colorTransform.multR = int16_t(256 - frame % 12 * 20);
+        tinted.colorTransform.addB = int16_t(frame % 12 * 15);
+        w.place(tinted);
+        if (frame == 0)
+            w.place(placed(2, 1, frame, sw::Transform::translate(3000, 1000)));
+        sw::Placement morph = placed(3, 2, frame, sw::Transform::translate(5000, 500));
+        morph.ratio = frame * 400;
+        w.place(morph);
+        morph = placed(6, 2, frame, sw::Transform::translate(5500, 3000));
+        morph.ratio = 65535 - frame * 400;
+        w.place(morph);
+        w.place(placed(4, 1, frame, sw::Transform::translate(1000 + frame % 30 * 7, 3500 + frame % 30 * 13)));
+        double grow = 0.5 + frame % 12 * 0.07;
+        w.place(placed(5, 1, frame, {grow, 0, 0, grow, 4000, 4000}));
+        w.showFrame();
+    }
+    return w.bytes();
+}
+
 std::vector<uint8_t> tintedBitmapsMovie()
 {
     sw::SwfWriter w(stageWidth, stageHeight, 12, 7);

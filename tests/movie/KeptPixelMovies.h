@@ -6,8 +6,16 @@
 namespace quirven::testing {
 
 // Movies written for the check that kept shape pixels look as shapes drawn
-// afresh: each changes what the renderer's kept images depend on from
-// frame to frame. `keptPixelFrames` frames each.
+// afresh: each changes from frame to frame what the renderer's kept images
+// depend on.
+
+// A shape tinted anew each frame beside an untinted copy of itself, two
+// morphs whose ratios change (for more frames than the renderer keeps morph
+// ratios), a shape moving by fractions of a pixel, and one growing.
+inline constexpr int changingFrames = 140;
+std::vector<uint8_t> changingMovie();
+
+// The movies below have this many frames.
 inline constexpr int keptPixelFrames = 11;
 
 // An alpha bitmap and an opaque one as fills, under colour transforms that
