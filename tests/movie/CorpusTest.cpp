@@ -42,7 +42,7 @@ struct CorpusCase {
 
 void PrintTo(const CorpusCase& c, std::ostream* os)
 {
-    *os << c.file.toStdString();
+    *os << (c.file.isEmpty() ? std::string("no corpus") : c.file.toStdString());
 }
 
 std::vector<CorpusCase> corpusCases()
