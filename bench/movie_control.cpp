@@ -27,7 +27,7 @@ QString writeSample(QTemporaryDir& dir, const QString& name)
 void BM_PaintMoviePageFrame(benchmark::State& state)
 {
     QTemporaryDir dir;
-    MovieControl control(MovieSettings::page());
+    MovieControl control(MovieSettings{.windowMode = WindowMode::Window, .loop = false, .menu = false});
     control.resize(1000, 700);
     control.setMovie(writeSample(dir, QStringLiteral("PROGRAMA1.swf")));
     QImage screen(1000, 700, QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the reader; whatever gives a movie is played for
 // a few frames and drawn small, so the player and renderer see it too.
 #include "movie/MovieRenderer.h"
+#include "movie/ProblemReport.h"
 #include "movie/Reader.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    // Bad bitmaps are what fuzzing is for; a line for each would drown the run.
+    quirven::movie::setProblemReporter([](const QString&, const QString&) {});
     return 0;
 }
 

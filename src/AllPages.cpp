@@ -13,6 +13,7 @@ void registerAllPages()
     shell::registerShellPages(navigator);
     pages::registerMoviePages(navigator);
     catalogue::registerCataloguePages(navigator);
+    navigator.checkTargets();
 }
 
 } // namespace quirven

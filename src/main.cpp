@@ -1,12 +1,14 @@
 // The QUIRVEN proceedings navigator: starts on the cover page and runs until
 // the window of the page on screen is closed.
 #include "AllPages.h"
+#include "platform/ErrorReport.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 
 #include <QApplication>
 
 #include <clocale>
+#include <stdexcept>
 
 int main(int argc, char** argv)
 {
@@ -21,7 +23,12 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     quirven::platform::installFontSubstitutes();
 
-    quirven::registerAllPages();
+    try {
+        quirven::registerAllPages();
+    } catch (const std::logic_error& error) {
+        quirven::platform::reportError(QString::fromUtf8(error.what()));
+        return 1;
+    }
     quirven::shell::Navigator::instance().start("Form1");
     return app.exec();
 }

@@ -8,7 +8,7 @@ namespace quirven::catalogue {
 
 void registerCataloguePages(shell::Navigator& navigator)
 {
-    navigator.registerPage("Form3", [] { return makeIndexPage(); });
+    navigator.registerPage("Form3", [] { return makeIndexPage(); }, indexPageTargets());
     registerPaperListPages(navigator);
 }
 

@@ -82,4 +82,12 @@ std::unique_ptr<shell::Page> makeIndexPage()
     return std::make_unique<IndexPage>();
 }
 
+std::vector<const char*> indexPageTargets()
+{
+    std::vector<const char*> pages;
+    for (const ClickTarget& target : ClickTargets)
+        pages.push_back(target.page);
+    return pages;
+}
+
 } // namespace quirven::catalogue

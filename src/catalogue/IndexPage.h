@@ -3,6 +3,7 @@
 #include "shell/Page.h"
 
 #include <memory>
+#include <vector>
 
 namespace quirven::catalogue {
 
@@ -20,5 +21,7 @@ protected:
 };
 
 std::unique_ptr<shell::Page> makeIndexPage();
+// The pages the index page's images and buttons lead to.
+std::vector<const char*> indexPageTargets();
 
 } // namespace quirven::catalogue

@@ -16,8 +16,8 @@ QString documentPath(const layouts::PaperTitle& title)
     return QString::fromUtf8(title.prefix) + QString::fromUtf8(title.author) + QString::fromUtf8(title.suffix);
 }
 
-PaperListPage::PaperListPage(const ListPageMember& member)
-    : Page(member.name, layouts::pageLayoutOf(member.list())), member_(member), list_(member.list())
+PaperListPage::PaperListPage(const ListPageMember& member, const layouts::PaperList& list)
+    : Page(member.name, layouts::pageLayoutOf(list)), member_(member), list_(list)
 {
 }
 

@@ -19,11 +19,10 @@ struct NavTargets {
     const char* adelante;
 };
 
-// One of the ten list pages: the paper list it shows, its Load and where its
-// buttons lead.
+// One of the ten list pages: its Load and where its buttons lead. The paper
+// list it shows is the layouts' (layouts::paperListOf).
 struct ListPageMember {
     const char* name;
-    const layouts::PaperList& (*list)();
     ListLoad load;
     NavTargets targets;
 };
@@ -36,7 +35,7 @@ QString documentPath(const layouts::PaperTitle& title);
 // document when clicked.
 class PaperListPage : public shell::Page {
 public:
-    explicit PaperListPage(const ListPageMember& member);
+    PaperListPage(const ListPageMember& member, const layouts::PaperList& list);
 
     const layouts::PaperList& paperList() const { return list_; }
 

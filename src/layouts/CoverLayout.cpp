@@ -35,7 +35,7 @@ constexpr ControlLayout Controls[] = {
     {.name = "Label9", .kind = Label, .left = 9600, .top = 1200, .width = 3495, .height = 375,
      .caption = "Acerca de la QUIRVEN", .font = CaptionFont, .fore = CaptionGreen},
     {.name = "punto_logo", .kind = Movie, .left = 240, .top = 720, .width = 9750, .height = 9300,
-     .movie = MovieSettingsKind::Cover, .tabIndex = 6},
+     .movie = &CoverMovieSettings, .tabIndex = 6},
     {.name = "Label8", .kind = Label, .left = 9720, .top = 9480, .width = 1455, .height = 495,
      .caption = "Créditos", .font = CaptionFont, .fore = CaptionGreen},
     {.name = "Label7", .kind = Label, .left = 11640, .top = 6480, .width = 2775, .height = 1215,

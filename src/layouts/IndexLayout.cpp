@@ -26,7 +26,7 @@ constexpr ControlLayout Controls[] = {
     {.name = "Picture1", .kind = PictureBox, .left = 6600, .top = 4440, .width = 2625, .height = 2655,
      .back = LightGrey, .pointer = Pointer::Hand, .picture = "emblem-keynote"},
     {.name = "TITULO", .kind = Movie, .left = 4080, .top = 480, .width = 7800, .height = 1200,
-     .movie = MovieSettingsKind::Page},
+     .movie = &PageMovieSettings},
     // Painted on the page surface beneath every control; it takes no mouse
     // events, so the pointer over the circle is over the bare page.
     {.name = "Shape1", .kind = Shape, .left = 3600, .top = 2640, .width = 8535, .height = 7095,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/MovieControlSettings.h"
+
 #include <span>
 
 namespace quirven::layouts {
@@ -25,9 +27,6 @@ enum class Pointer { Arrow, Hand };
 
 enum class ShapeForm { Rectangle, Circle };
 
-// The movie control's stored settings: the cover's, or every other page's.
-enum class MovieSettingsKind { Cover, Page };
-
 struct FontSpec {
     const char* family = nullptr;
     double points = 0;
@@ -52,7 +51,7 @@ struct ControlLayout {
     int interval = 0;                  // timers, in milliseconds
     ShapeForm shape = ShapeForm::Rectangle;
     bool dashed = false;               // shapes
-    MovieSettingsKind movie = MovieSettingsKind::Page;
+    const MovieControlSettings* movie = &PageMovieSettings; // movie controls
     int tabIndex = -1;                 // focus order of picture boxes and movies
 };
 

@@ -1,42 +1,31 @@
 #include "layouts/MoviePageLayouts.h"
 
+#include "layouts/NavButtons.h"
+
 namespace quirven::layouts {
 
 namespace {
 
 using enum ControlKind;
 
-// The three navigation buttons look the same on every movie page; only
-// their places differ.
-constexpr ControlLayout menuButton(int left, int top)
-{
-    return {.name = "Menu", .kind = PictureBox, .left = left, .top = top, .width = 615, .height = 615,
-            .pointer = Pointer::Hand, .picture = "nav-menu", .tabIndex = 0};
-}
-
-constexpr ControlLayout atrasButton(int left, int top)
-{
-    return {.name = "Atras", .kind = PictureBox, .left = left, .top = top, .width = 615, .height = 615,
-            .pointer = Pointer::Hand, .picture = "nav-atras", .tabIndex = 1};
-}
-
-constexpr ControlLayout adelanteButton(int left, int top)
-{
-    return {.name = "ADELANTE", .kind = PictureBox, .left = left, .top = top, .width = 615, .height = 615,
-            .pointer = Pointer::Hand, .picture = "nav-adelante", .tabIndex = 2};
-}
+// On the movie pages the layout gives the buttons, then the movie, a tab
+// index.
+constexpr int MenuTab = 0;
+constexpr int AtrasTab = 1;
+constexpr int AdelanteTab = 2;
+constexpr int MovieTab = 3;
 
 // Listed last, so it lies beneath the buttons and they take the clicks.
 constexpr ControlLayout movieControl(const char* name, int left, int top)
 {
     return {.name = name, .kind = Movie, .left = left, .top = top, .width = 15000, .height = 10500,
-            .movie = MovieSettingsKind::Page, .tabIndex = 3};
+            .movie = &PageMovieSettings, .tabIndex = MovieTab};
 }
 
 constexpr ControlLayout Form2Controls[] = {
-    menuButton(12000, 9360),
-    atrasButton(12720, 9360),
-    adelanteButton(13440, 9360),
+    menuButton(NavRowMenuLeft, NavRowTop, Pointer::Hand, MenuTab),
+    atrasButton(NavRowAtrasLeft, NavRowTop, Pointer::Hand, AtrasTab),
+    adelanteButton(NavRowAdelanteLeft, NavRowTop, Pointer::Hand, AdelanteTab),
     movieControl("P", 120, 0),
 };
 constexpr PageLayout Form2{
@@ -48,9 +37,9 @@ constexpr PageLayout Form2{
 };
 
 constexpr ControlLayout Pres2Controls[] = {
-    menuButton(12480, 8040),
-    atrasButton(13200, 8040),
-    adelanteButton(13920, 8040),
+    menuButton(12480, 8040, Pointer::Hand, MenuTab),
+    atrasButton(13200, 8040, Pointer::Hand, AtrasTab),
+    adelanteButton(13920, 8040, Pointer::Hand, AdelanteTab),
     movieControl("P", 0, 0),
 };
 constexpr PageLayout Pres2{
@@ -64,9 +53,9 @@ constexpr PageLayout Pres2{
 // The programme pages, like the about page and the directories, lay their
 // buttons out in a row at the top left; Load moves them.
 constexpr ControlLayout ProgramaEventoControls[] = {
-    menuButton(0, 0),
-    atrasButton(720, 0),
-    adelanteButton(1440, 0),
+    menuButton(0, 0, Pointer::Hand, MenuTab),
+    atrasButton(720, 0, Pointer::Hand, AtrasTab),
+    adelanteButton(1440, 0, Pointer::Hand, AdelanteTab),
     movieControl("P", 0, 0),
 };
 constexpr PageLayout ProgramaEvento{
@@ -78,9 +67,9 @@ constexpr PageLayout ProgramaEvento{
 };
 
 constexpr ControlLayout ProgramaEvento2Controls[] = {
-    menuButton(0, 0),
-    atrasButton(720, 0),
-    adelanteButton(1440, 0),
+    menuButton(0, 0, Pointer::Hand, MenuTab),
+    atrasButton(720, 0, Pointer::Hand, AtrasTab),
+    adelanteButton(1440, 0, Pointer::Hand, AdelanteTab),
     movieControl("P", 0, 0),
 };
 constexpr PageLayout ProgramaEvento2{
@@ -92,9 +81,9 @@ constexpr PageLayout ProgramaEvento2{
 };
 
 constexpr ControlLayout ProgramaEvento3Controls[] = {
-    menuButton(0, 0),
-    atrasButton(720, 0),
-    adelanteButton(1440, 0),
+    menuButton(0, 0, Pointer::Hand, MenuTab),
+    atrasButton(720, 0, Pointer::Hand, AtrasTab),
+    adelanteButton(1440, 0, Pointer::Hand, AdelanteTab),
     movieControl("P", 0, 0),
 };
 constexpr PageLayout ProgramaEvento3{
@@ -106,9 +95,9 @@ constexpr PageLayout ProgramaEvento3{
 };
 
 constexpr ControlLayout QuirvenControls[] = {
-    menuButton(0, 0),
-    atrasButton(720, 0),
-    adelanteButton(1440, 0),
+    menuButton(0, 0, Pointer::Hand, MenuTab),
+    atrasButton(720, 0, Pointer::Hand, AtrasTab),
+    adelanteButton(1440, 0, Pointer::Hand, AdelanteTab),
     movieControl("PRES3", 0, 0),
 };
 constexpr PageLayout Quirven{
@@ -120,9 +109,9 @@ constexpr PageLayout Quirven{
 };
 
 constexpr ControlLayout Form5Controls[] = {
-    menuButton(12000, 9360),
-    atrasButton(12720, 9360),
-    adelanteButton(13440, 9360),
+    menuButton(NavRowMenuLeft, NavRowTop, Pointer::Hand, MenuTab),
+    atrasButton(NavRowAtrasLeft, NavRowTop, Pointer::Hand, AtrasTab),
+    adelanteButton(NavRowAdelanteLeft, NavRowTop, Pointer::Hand, AdelanteTab),
     movieControl("PATROCIN", 0, 0),
 };
 constexpr PageLayout Form5{
@@ -134,9 +123,9 @@ constexpr PageLayout Form5{
 };
 
 constexpr ControlLayout DirectorioZeltControls[] = {
-    menuButton(0, 0),
-    atrasButton(720, 0),
-    adelanteButton(1440, 0),
+    menuButton(0, 0, Pointer::Hand, MenuTab),
+    atrasButton(720, 0, Pointer::Hand, AtrasTab),
+    adelanteButton(1440, 0, Pointer::Hand, AdelanteTab),
     movieControl("P", 0, 0),
 };
 constexpr PageLayout DirectorioZelt{
@@ -149,9 +138,9 @@ constexpr PageLayout DirectorioZelt{
 };
 
 constexpr ControlLayout DirFacControls[] = {
-    menuButton(0, 0),
-    atrasButton(720, 0),
-    adelanteButton(1440, 0),
+    menuButton(0, 0, Pointer::Hand, MenuTab),
+    atrasButton(720, 0, Pointer::Hand, AtrasTab),
+    adelanteButton(1440, 0, Pointer::Hand, AdelanteTab),
     movieControl("P", 0, 0),
 };
 constexpr PageLayout DirFac{
@@ -163,9 +152,9 @@ constexpr PageLayout DirFac{
 };
 
 constexpr ControlLayout DirComisionControls[] = {
-    menuButton(0, 0),
-    atrasButton(720, 0),
-    adelanteButton(1440, 0),
+    menuButton(0, 0, Pointer::Hand, MenuTab),
+    atrasButton(720, 0, Pointer::Hand, AtrasTab),
+    adelanteButton(1440, 0, Pointer::Hand, AdelanteTab),
     movieControl("P", 0, 0),
 };
 constexpr PageLayout DirComision{
@@ -178,8 +167,8 @@ constexpr PageLayout DirComision{
 
 // The end of the tour: no forward button.
 constexpr ControlLayout CreditosControls[] = {
-    menuButton(0, 0),
-    atrasButton(720, 0),
+    menuButton(0, 0, Pointer::Hand, MenuTab),
+    atrasButton(720, 0, Pointer::Hand, AtrasTab),
     movieControl("P", 0, 0),
 };
 constexpr PageLayout Creditos{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/LayoutTypes.h"
+#include "layouts/NavButtons.h"
 
 #include <span>
 
@@ -43,24 +44,6 @@ inline constexpr FontSpec TitleFont{"Gill Sans MT", 9.75, true};
 inline constexpr FontSpec PartCaptionFont{"Gill Sans MT", 15.75, true};
 
 // The controls that recur on the list pages, written once.
-
-constexpr ControlLayout navButton(const char* name, const char* picture, int left, int top, Pointer pointer)
-{
-    return {.name = name, .kind = ControlKind::PictureBox, .left = left, .top = top, .width = 615, .height = 615,
-            .back = White, .pointer = pointer, .picture = picture};
-}
-constexpr ControlLayout menuButton(int left, int top, Pointer pointer = Pointer::Hand)
-{
-    return navButton("Menu", "nav-menu", left, top, pointer);
-}
-constexpr ControlLayout atrasButton(int left, int top, Pointer pointer = Pointer::Hand)
-{
-    return navButton("Atras", "nav-atras", left, top, pointer);
-}
-constexpr ControlLayout adelanteButton(int left, int top, Pointer pointer = Pointer::Hand)
-{
-    return navButton("ADELANTE", "nav-adelante", left, top, pointer);
-}
 
 // The emblem E1 carries a custom-pointer setting without an image: the
 // pointer over it is the arrow.

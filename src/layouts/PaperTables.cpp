@@ -1,5 +1,7 @@
 #include "layouts/PaperTables.h"
 
+#include <cstring>
+
 namespace quirven::layouts {
 
 namespace {
@@ -14,6 +16,14 @@ constexpr NamedPaperList Lists[] = {
 std::span<const NamedPaperList> paperLists()
 {
     return Lists;
+}
+
+const PaperList* paperListOf(const char* page)
+{
+    for (const NamedPaperList& named : Lists)
+        if (std::strcmp(named.page, page) == 0)
+            return &named.list();
+    return nullptr;
 }
 
 } // namespace quirven::layouts

@@ -23,7 +23,10 @@ struct NamedPaperList {
     const PaperList& (*list)();
 };
 
-// All ten, in the order of the tour.
+// All ten, in the order of the tour: the one place that says which page
+// shows which list.
 std::span<const NamedPaperList> paperLists();
+// The list a page shows; null for a page that shows none.
+const PaperList* paperListOf(const char* page);
 
 } // namespace quirven::layouts

@@ -1,6 +1,7 @@
 #include "layouts/StoredPictures.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <QString>
 
 #include <cstring>
@@ -70,6 +71,19 @@ const QImage& handCursorPicture()
     return hand;
 }
 
+namespace {
+
+// Decoded once and held in the form the raster engine draws without
+// converting, so that no paint converts it again.
+QImage decodeForDrawing(const QString& name)
+{
+    const QImage decoded(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+    return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+}
+
+} // namespace
+
 const QImage& storedPicture(const char* name)
 {
     if (std::strcmp(name, "hand-cursor") == 0)
@@ -78,7 +92,17 @@ const QImage& storedPicture(const char* name)
     const QString key = QString::fromLatin1(name);
     auto found = decoded.find(key);
     if (found == decoded.end())
-        found = decoded.insert(key, QImage(QStringLiteral(":/pictures/") + key + QStringLiteral(".png")));
+        found = decoded.insert(key, decodeForDrawing(key));
+    return *found;
+}
+
+const QIcon& storedIcon(const char* name)
+{
+    static QHash<QString, QIcon> icons;
+    const QString key = QString::fromLatin1(name);
+    auto found = icons.find(key);
+    if (found == icons.end())
+        found = icons.insert(key, QIcon(QPixmap::fromImage(storedPicture(name))));
     return *found;
 }
 

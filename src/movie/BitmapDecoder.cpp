@@ -1,40 +1,17 @@
 #include "movie/BitmapDecoder.h"
 
+#include "movie/Inflate.h"
+
 #include <QBuffer>
 #include <QImageReader>
-
-#include <zlib.h>
 
 namespace quirven::movie {
 
 namespace {
 
-// Inflates exactly `size` bytes or fails; a short stream is a corrupt bitmap.
-bool inflateExactly(std::span<const uint8_t> data, std::vector<uint8_t>& out, size_t size)
-{
-    out.assign(size, 0);
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
-        return false;
-    z.next_in = const_cast<Bytef*>(data.data());
-    z.avail_in = uInt(data.size());
-    z.next_out = out.data();
-    z.avail_out = uInt(size);
-    int rc = inflate(&z, Z_FINISH);
-    size_t produced = size - z.avail_out;
-    inflateEnd(&z);
-    (void)rc;
-    return produced == size;
-}
-
 bool sizeAcceptable(int64_t w, int64_t h)
 {
     return w > 0 && h > 0 && w <= maxBitmapSide && h <= maxBitmapSide && w * h <= maxBitmapPixels;
-}
-
-uint32_t premultiplied(uint8_t a, uint8_t r, uint8_t g, uint8_t b)
-{
-    return uint32_t(a) << 24 | uint32_t(r * a / 255) << 16 | uint32_t(g * a / 255) << 8 | uint32_t(b * a / 255);
 }
 
 QImage decodeLossless(const BitmapCharacter& b)
@@ -182,35 +159,16 @@ QImage decodeBitmap(const BitmapCharacter& b, const std::vector<uint8_t>& jpegTa
     std::vector<uint8_t> alpha;
     if (!inflateExactly(b.alphaData, alpha, size_t(image.width()) * image.height()))
         return image;
+    // The JPEG holds the colours already multiplied by the alpha plane; the
+    // codec's rounding can leave one above its alpha, which a premultiplied
+    // pixel cannot hold.
     const uint8_t* a = alpha.data();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x, ++a) {
             uint32_t p = line[x];
-            line[x] = premultiplied(*a, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    }
-    return image;
-}
-
-QImage transformColors(const QImage& source, const ColorTransform& t)
-{
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    image.detach();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            uint32_t p = line[x];
-            uint8_t a = p >> 24;
-            Rgba c;
-            if (a) {
-                c = {uint8_t(((p >> 16) & 0xFF) * 255 / a), uint8_t(((p >> 8) & 0xFF) * 255 / a),
-                     uint8_t((p & 0xFF) * 255 / a), a};
-            } else {
-                c = {0, 0, 0, 0};
-            }
-            c = t.apply(c);
-            line[x] = premultiplied(c.a, c.r, c.g, c.b);
+            auto under = [a](uint32_t c) { return std::min<uint32_t>(c & 0xFF, *a); };
+            line[x] = uint32_t(*a) << 24 | under(p >> 16) << 16 | under(p >> 8) << 8 | under(p);
         }
     }
     return image;

@@ -18,9 +18,6 @@ inline constexpr int64_t maxBitmapPixels = 4096 * 4096;
 // data is corrupt or too large (the shapes that use it then fill with nothing).
 QImage decodeBitmap(const BitmapCharacter& bitmap, const std::vector<uint8_t>& jpegTables);
 
-// Applies a colour transform to every pixel of a premultiplied image.
-QImage transformColors(const QImage& image, const ColorTransform& transform);
-
 // Joins JPEG tables and image data into one stream a decoder accepts: the
 // format lets both carry their own start and end markers, and older movies
 // prefix the data with an end marker.

@@ -2,24 +2,6 @@
 
 namespace quirven::movie {
 
-const char* describe(ReadError error)
-{
-    switch (error) {
-    case ReadError::None: return "no error";
-    case ReadError::FileUnreadable: return "cannot be read";
-    case ReadError::NotAMovie: return "is not an SWF movie";
-    case ReadError::UnsupportedCompression: return "uses a compression this player does not read";
-    case ReadError::DeclaredSizeTooLarge: return "declares a size beyond the player's limit";
-    case ReadError::BadCompressedData: return "has corrupt compressed data";
-    case ReadError::TruncatedHeader: return "is cut short in its header";
-    case ReadError::TagPastEnd: return "has a tag that runs past the end of the file";
-    case ReadError::RecordPastTag: return "has a record that runs past the end of its tag";
-    case ReadError::BadCharacter: return "has an invalid character";
-    case ReadError::TooComplex: return "is too complex to play";
-    }
-    return "is unreadable";
-}
-
 std::string ReadContext::describe() const
 {
     if (tagCode < 0)

@@ -22,7 +22,10 @@ struct DisplayObject {
     std::unique_ptr<TimelinePlayer> timeline; // sprites and buttons play their own
 };
 
-// Objects by depth, drawn from the lowest depth up.
-using DisplayList = std::map<uint16_t, DisplayObject>;
+// Objects by depth, drawn from the lowest depth up. Movies of version 5
+// and before may hold several objects at one depth: the one placed last
+// comes first, drawn beneath the others, and is the one a move or a
+// remove at that depth finds.
+using DisplayList = std::multimap<uint16_t, DisplayObject>;
 
 } // namespace quirven::movie

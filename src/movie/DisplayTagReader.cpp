@@ -29,7 +29,7 @@ void skipFilters(ByteReader& in)
 
 } // namespace
 
-PlaceObject readPlaceObject(ByteReader& in, int placeVersion, int swfVersion)
+PlaceObject readPlaceObject(ByteReader& in, int placeVersion)
 {
     PlaceObject p;
     if (placeVersion == 1) {
@@ -74,7 +74,6 @@ PlaceObject readPlaceObject(ByteReader& in, int placeVersion, int swfVersion)
         uint8_t mode = in.u8();
         p.blendMode = mode >= 2 && mode <= 14 ? BlendMode(mode) : BlendMode::Normal;
     }
-    (void)swfVersion;
     in.skip(in.remaining()); // cache-as-bitmap, visibility and clip actions play no part here
     return p;
 }

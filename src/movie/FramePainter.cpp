@@ -1,6 +1,7 @@
 #include "movie/FramePainter.h"
 
 #include "movie/CoverageRasteriser.h"
+#include "movie/GradientRamp.h"
 #include "movie/SpanFiller.h"
 
 #include <QPainter>
@@ -20,45 +21,13 @@ namespace {
 // The format's gradients live in a square 32768 twips wide centred on 0.
 constexpr double gradientHalfSide = 16384.0;
 
-QColor toLinearDisplay(const QColor& a, const QColor& b, double t)
-{
-    auto toLinear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    auto toSrgb = [](double c) { return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055; };
-    auto mix = [&](double x, double y) { return toSrgb(toLinear(x) + (toLinear(y) - toLinear(x)) * t); };
-    return QColor::fromRgbF(float(mix(a.redF(), b.redF())), float(mix(a.greenF(), b.greenF())),
-                            float(mix(a.blueF(), b.blueF())), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
-QGradientStops gradientStops(const Gradient& g, const ColorTransform& colors)
+// Qt blends between neighbouring entries, which meets the ramp at each one.
+QGradientStops gradientStops(const GradientRamp& ramp)
 {
     QGradientStops stops;
-    // A stop placed before its predecessor takes the predecessor's place,
-    // which turns the pair into a hard edge.
-    // Qt keeps one stop per position, so equal ones are set a hair apart.
-    double last = -1;
-    for (const auto& s : g.stops) {
-        double position = std::min(1.0, std::max(s.ratio / 255.0, last + 1e-5));
-        if (position <= last)
-            stops.back().second = colors.apply(s.color).toQColor();
-        else
-            stops.append({position, colors.apply(s.color).toQColor()});
-        last = position;
-    }
-    if (g.interpolation == Interpolation::Linear && stops.size() > 1) {
-        // Qt blends stops in display space; blending in linear light is
-        // approximated with extra stops between each pair.
-        QGradientStops fine;
-        for (qsizetype i = 0; i + 1 < stops.size(); ++i) {
-            constexpr int steps = 8;
-            for (int k = 0; k < steps; ++k) {
-                double t = double(k) / steps;
-                fine.append({stops[i].first + (stops[i + 1].first - stops[i].first) * t,
-                             toLinearDisplay(stops[i].second, stops[i + 1].second, t)});
-            }
-        }
-        fine.append(stops.back());
-        stops = fine;
-    }
+    stops.reserve(rampSize);
+    for (int k = 0; k < rampSize; ++k)
+        stops.append({double(k) / (rampSize - 1), QColor::fromRgba(qUnpremultiply(ramp[size_t(k)]))});
     return stops;
 }
 
@@ -171,23 +140,24 @@ private:
         p.restore();
     }
 
-    QBrush brushFor(const FillStyle& fill, const ColorTransform& colors)
+    // A gradient's ramp goes to `ramp` as well, for the coverage rasteriser.
+    QBrush brushFor(const FillStyle& fill, const ColorTransform& colors, std::shared_ptr<const GradientTable>& ramp)
     {
         switch (fill.kind) {
         case FillKind::Solid: return QBrush(colors.apply(fill.color).toQColor());
         case FillKind::LinearGradient:
         case FillKind::RadialGradient:
         case FillKind::FocalGradient: {
-            if (fill.gradient.stops.empty())
-                return Qt::NoBrush;
-            if (fill.gradient.stops.size() == 1)
-                return QBrush(colors.apply(fill.gradient.stops[0].color).toQColor());
+            auto table = std::make_shared<GradientTable>(GradientTable{gradientRamp(fill.gradient, colors)});
+            if (isUniform(table->colors))
+                return QBrush(QColor::fromRgba(qUnpremultiply(table->colors.front())));
+            ramp = table;
             QGradient gradient = fill.kind == FillKind::LinearGradient
                 ? QGradient(QLinearGradient(-gradientHalfSide, 0, gradientHalfSide, 0))
                 : QGradient(QRadialGradient(QPointF(0, 0), gradientHalfSide,
-                                            QPointF(fill.gradient.focalPoint * gradientHalfSide, 0)));
+                                            QPointF(focalRatio(fill.gradient.focalPoint) * gradientHalfSide, 0)));
             gradient.setSpread(spreadOf(fill.gradient.spread));
-            gradient.setStops(gradientStops(fill.gradient, colors));
+            gradient.setStops(gradientStops(table->colors));
             QBrush brush(gradient);
             brush.setTransform(fill.matrix.toQTransform());
             return brush;
@@ -207,14 +177,14 @@ private:
     const QBrush& layerBrush(const ShapeLayer& layer, const ColorTransform& colors)
     {
         if (!layer.hasBrush || !(layer.brushColors == colors)) {
+            layer.gradientTable.reset();
             if (layer.kind == ShapeLayer::Kind::Fill)
-                layer.brush = brushFor(layer.fill, colors);
+                layer.brush = brushFor(layer.fill, colors, layer.gradientTable);
             else
-                layer.brush = layer.line.hasFill ? brushFor(layer.line.fill, colors)
+                layer.brush = layer.line.hasFill ? brushFor(layer.line.fill, colors, layer.gradientTable)
                                                  : QBrush(colors.apply(layer.line.color).toQColor());
             layer.brushColors = colors;
             layer.hasBrush = true;
-            layer.gradientTable.reset();
         }
         return layer.brush;
     }
@@ -257,7 +227,7 @@ private:
                 const QBrush& brush = layerBrush(layer, cmd.colorTransform);
                 if (brush.style() == Qt::NoBrush)
                     continue;
-                if (fillWithCoverage(p, layer.path, transform, brush, gradientTable(layer, brush)))
+                if (fillWithCoverage(p, layer.path, transform, brush, layer.gradientTable.get()))
                     continue;
                 if (layer.fill.kind == FillKind::Bitmap)
                     p.setRenderHint(QPainter::SmoothPixmapTransform, layer.fill.bitmapSmoothed);
@@ -378,18 +348,9 @@ private:
             return;
         }
         const QPainterPath& outline = strokeOutline(layer, pen);
-        if (fillWithCoverage(p, outline, transform, pen.brush(), gradientTable(layer, pen.brush())))
+        if (fillWithCoverage(p, outline, transform, pen.brush(), layer.gradientTable.get()))
             return;
         p.fillPath(outline, pen.brush());
-    }
-
-    const GradientTable* gradientTable(const ShapeLayer& layer, const QBrush& brush)
-    {
-        if (!brush.gradient())
-            return nullptr;
-        if (!layer.gradientTable)
-            layer.gradientTable = makeGradientTable(*brush.gradient());
-        return layer.gradientTable.get();
     }
 
     // Antialiased fills with solid colours and gradients, drawn straight

@@ -2,6 +2,8 @@
 
 #include "movie/Characters.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -17,6 +19,7 @@ struct UnknownTag {
 
 // The immutable model of one movie file.
 struct Movie {
+    QString source; // the file it was read from, for problems found later; empty when read from memory
     uint8_t version = 0;
     bool compressed = false;
     TwipsRect stage;

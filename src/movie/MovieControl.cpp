@@ -45,7 +45,7 @@ void MovieControl::setMovie(const QString& movie)
         if (model_) {
             player_ = std::make_unique<MoviePlayer>(model_, loop_);
             renderer_ = std::make_unique<MovieRenderer>(model_);
-            startClock();
+            followPlayer();
         }
     }
     update();
@@ -69,27 +69,50 @@ void MovieControl::setLoop(bool loop)
     // A movie held on its last frame by Loop False runs on once looping is allowed.
     if (loop && !player_->root().isPlaying() && player_->root().currentFrame() + 1 == player_->root().frameCount())
         player_->root().play();
+    followPlayer();
 }
 
 void MovieControl::advanceFrame()
 {
     if (!player_)
         return;
-    player_->advance();
+    if (player_->advance())
+        showNewFrame();
+    followPlayer();
+}
+
+void MovieControl::showNewFrame()
+{
     frameStale_ = true;
     update();
 }
 
+void MovieControl::followPlayer()
+{
+    // At rest nothing runs: the clock ticks only while a tick can still
+    // change the stage, and whatever sets the movie going starts it again.
+    if (player_ && player_->canChange()) {
+        if (!clock_->isActive())
+            startClock();
+    } else {
+        clock_->stop();
+    }
+}
+
 void MovieControl::play()
 {
-    if (player_)
-        player_->root().play();
+    if (!player_)
+        return;
+    player_->root().play();
+    followPlayer();
 }
 
 void MovieControl::pause()
 {
-    if (player_)
-        player_->root().stop();
+    if (!player_)
+        return;
+    player_->root().stop();
+    followPlayer();
 }
 
 void MovieControl::rewind()
@@ -98,28 +121,31 @@ void MovieControl::rewind()
         return;
     player_->rewind();
     player_->root().stop();
-    frameStale_ = true;
-    update();
+    showNewFrame();
+    followPlayer();
 }
 
 void MovieControl::forward()
 {
-    if (!player_)
-        return;
-    player_->root().gotoFrame(player_->root().currentFrame() + 1);
-    player_->root().stop();
-    frameStale_ = true;
-    update();
+    stepTo(player_ ? int(player_->root().currentFrame()) + 1 : 0);
 }
 
 void MovieControl::back()
 {
-    if (!player_ || player_->root().currentFrame() == 0)
+    stepTo(player_ ? int(player_->root().currentFrame()) - 1 : 0);
+}
+
+void MovieControl::stepTo(int frame)
+{
+    if (!player_)
         return;
-    player_->root().gotoFrame(player_->root().currentFrame() - 1);
+    const uint32_t before = player_->root().currentFrame();
+    if (frame >= 0)
+        player_->root().gotoFrame(uint32_t(frame));
     player_->root().stop();
-    frameStale_ = true;
-    update();
+    if (player_->root().currentFrame() != before)
+        showNewFrame();
+    followPlayer();
 }
 
 int MovieControl::currentFrame() const
@@ -141,7 +167,7 @@ QRectF MovieControl::stageRect() const
 {
     if (!model_)
         return {};
-    double w = model_->stage.width() / Twips::perPixel, h = model_->stage.height() / Twips::perPixel;
+    double w = model_->stage.width() / StageTwipsPerPixel, h = model_->stage.height() / StageTwipsPerPixel;
     if (w <= 0 || h <= 0)
         return {};
     // "ShowAll", the only scale the pages use: the whole stage, aspect kept, centred.
@@ -159,16 +185,16 @@ void MovieControl::renderFrame()
         return;
     frame_.fill(Qt::transparent);
     QRectF stage = stageRect();
-    double scale = stage.width() / (model_->stage.width() / Twips::perPixel);
+    double scale = stage.width() / (model_->stage.width() / StageTwipsPerPixel);
     QTransform toDevice = MovieRenderer::stageTransform(*model_, scale) * QTransform::fromTranslate(stage.x(), stage.y());
-    bool antialias = settings_.quality.compare(QLatin1String("Low"), Qt::CaseInsensitive) != 0;
+    const bool antialias = settings_.quality != Quality::Low;
     renderer_->render(*player_, frame_, toDevice, antialias);
     frameStale_ = false;
 }
 
 void MovieControl::paintEvent(QPaintEvent*)
 {
-    const bool transparent = settings_.wmode.compare(QLatin1String("Transparent"), Qt::CaseInsensitive) == 0;
+    const bool transparent = settings_.windowMode == WindowMode::Transparent;
     QColor background;
     if (!transparent)
         background = model_ ? model_->background.toQColor() : QColor(Qt::white);
@@ -217,8 +243,7 @@ void MovieControl::contextMenuEvent(QContextMenuEvent* event)
 void MovieControl::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (player_ && !clock_->isActive())
-        startClock();
+    followPlayer();
 }
 
 void MovieControl::hideEvent(QHideEvent* event)

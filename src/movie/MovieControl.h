@@ -47,7 +47,8 @@ public:
     void forward();
     void back();
 
-    // One tick of the movie clock (the timer calls it; tests may too).
+    // One tick of the movie clock (the timer calls it; tests may too). The
+    // clock runs only while a tick can change what the movie shows.
     void advanceFrame();
     bool hasMovie() const { return player_ != nullptr; }
     int currentFrame() const; // 1-based; 0 without a movie
@@ -66,6 +67,9 @@ protected:
 private:
     void clear();
     void startClock();
+    void followPlayer();
+    void showNewFrame();
+    void stepTo(int frame);
     void renderFrame();
 
     MovieSettings settings_;

@@ -8,7 +8,7 @@ namespace quirven::movie {
 
 QTransform MovieRenderer::stageTransform(const Movie& movie, double scale)
 {
-    double s = scale / Twips::perPixel;
+    double s = scale / StageTwipsPerPixel;
     return QTransform(s, 0, 0, s, -movie.stage.xMin * s, -movie.stage.yMin * s);
 }
 
@@ -23,8 +23,8 @@ void MovieRenderer::render(const MoviePlayer& player, QImage& target, const QTra
 QImage renderStage(const MoviePlayer& player, MovieRenderer& renderer)
 {
     const Movie& movie = player.movie();
-    int width = std::clamp(int(std::ceil(movie.stage.width() / Twips::perPixel)), 1, 8192);
-    int height = std::clamp(int(std::ceil(movie.stage.height() / Twips::perPixel)), 1, 8192);
+    int width = std::clamp(int(std::ceil(movie.stage.width() / StageTwipsPerPixel)), 1, 8192);
+    int height = std::clamp(int(std::ceil(movie.stage.height() / StageTwipsPerPixel)), 1, 8192);
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     Rgba bg = movie.background;
     image.fill(QColor(bg.r, bg.g, bg.b));

@@ -1,33 +1,30 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 namespace quirven::movie {
 
-// The movie control's stored settings, as a page's layout keeps them.
-struct MovieSettings {
-    QString wmode;            // "Transparent" or "Window"
-    bool play = true;
-    bool loop = true;
-    bool menu = true;         // the control's own right-click menu
-    QString quality;          // "High"
-    QString scale;            // "ShowAll"
-    bool deviceFont = false;
-    bool embedMovie = false;
-    bool seamlessTabbing = true;
+// How the control meets the page behind it. Opaque draws as Window here.
+enum class WindowMode { Window, Opaque, Transparent };
 
-    // The logo on the cover plays over the page's background picture.
-    static MovieSettings cover()
-    {
-        return {QStringLiteral("Transparent"), true, true, true,
-                QStringLiteral("High"), QStringLiteral("ShowAll"), false, false, true};
-    }
-    // Every other page's movie fills its rectangle with the movie's own background.
-    static MovieSettings page()
-    {
-        return {QStringLiteral("Window"), false, false, false,
-                QStringLiteral("High"), QStringLiteral("ShowAll"), false, false, true};
-    }
+// The control's drawing quality. This player draws every quality but Low
+// with antialiasing.
+enum class Quality { Low, AutoLow, AutoHigh, Medium, High, Best };
+
+// The stored settings the control acts on. A page's layout keeps them as
+// the control's published texts; whoever builds the control turns them into
+// these once.
+struct MovieSettings {
+    WindowMode windowMode = WindowMode::Window;
+    Quality quality = Quality::High;
+    bool loop = true;
+    bool menu = true; // the control's own right-click menu
 };
+
+// The control's published names ("Transparent", "High"), matched without
+// regard to case as the control matched them; a name it does not know
+// gives its default, as it did.
+WindowMode windowModeNamed(std::string_view name);
+Quality qualityNamed(std::string_view name);
 
 } // namespace quirven::movie

@@ -20,8 +20,6 @@ enum class ReadError {
     TooComplex,          // nesting or counts beyond what we agree to hold
 };
 
-const char* describe(ReadError error);
-
 // Thrown inside the reader; the public entry point turns it into a result.
 class FormatError : public std::runtime_error {
 public:

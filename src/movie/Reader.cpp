@@ -1,13 +1,11 @@
 #include "movie/Reader.h"
 
 #include "movie/ByteReader.h"
+#include "movie/Inflate.h"
+#include "movie/ProblemReport.h"
 #include "movie/TagReaders.h"
 
 #include <QFile>
-
-#include <zlib.h>
-
-#include <cstdio>
 
 namespace quirven::movie {
 
@@ -25,23 +23,13 @@ enum TagCode : uint16_t {
 
 std::vector<uint8_t> inflateBody(std::span<const uint8_t> compressed, size_t declared, std::vector<std::string>& warnings)
 {
-    std::vector<uint8_t> out(declared);
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
-        throw FormatError(ReadError::BadCompressedData, "cannot start decompression");
-    z.next_in = const_cast<Bytef*>(compressed.data());
-    z.avail_in = uInt(compressed.size());
-    z.next_out = out.data();
-    z.avail_out = uInt(out.size());
-    int rc = inflate(&z, Z_FINISH);
-    size_t produced = out.size() - z.avail_out;
-    inflateEnd(&z);
-    if (rc != Z_STREAM_END && rc != Z_BUF_ERROR && rc != Z_OK) {
-        if (produced == 0)
+    std::vector<uint8_t> out;
+    Inflated inflated = inflateInto(compressed, out, declared);
+    if (inflated.damaged) {
+        if (inflated.produced == 0)
             throw FormatError(ReadError::BadCompressedData, "has corrupt compressed data");
-        warnings.push_back("compressed data is corrupt after " + std::to_string(produced) + " bytes");
+        warnings.push_back("compressed data is corrupt after " + std::to_string(inflated.produced) + " bytes");
     }
-    out.resize(produced);
     return out;
 }
 
@@ -94,9 +82,9 @@ private:
         // variant in makes GCC 12 see the other alternative as uninitialised.
         auto& tags = frame.displayTags;
         switch (code) {
-        case PlaceObjectTag: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 1, movie_.version)); return true;
-        case PlaceObject2: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 2, movie_.version)); return true;
-        case PlaceObject3: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 3, movie_.version)); return true;
+        case PlaceObjectTag: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 1)); return true;
+        case PlaceObject2: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 2)); return true;
+        case PlaceObject3: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 3)); return true;
         case RemoveObjectTag:
             tag.u16();
             tags.emplace_back(std::in_place_type<RemoveObject>, RemoveObject{tag.u16()});
@@ -213,10 +201,11 @@ private:
 
 } // namespace
 
-ReadResult readMovie(std::span<const uint8_t> file)
+ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
 {
     ReadResult result;
     auto movie = std::make_shared<Movie>();
+    movie->source = source;
     try {
         if (file.size() < 8)
             throw FormatError(file.size() >= 3 && (file[0] == 'F' || file[0] == 'C') && file[1] == 'W' && file[2] == 'S'
@@ -280,10 +269,10 @@ std::shared_ptr<const Movie> loadMovieFile(const QString& path, ReadResult* deta
         result.message = "is larger than the player's limit";
     } else {
         QByteArray bytes = file.readAll();
-        result = readMovie({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())});
+        result = readMovie({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())}, path);
     }
     if (!result.movie)
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(path), result.message.c_str());
+        reportProblem(path, QString::fromStdString(result.message));
     if (detail)
         *detail = result;
     return result.movie;

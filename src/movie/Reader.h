@@ -22,10 +22,11 @@ struct ReadResult {
 // the era stay far below; anything above is refused before inflating.
 inline constexpr size_t maxMovieBytes = 64u << 20;
 
-ReadResult readMovie(std::span<const uint8_t> file);
+// `source` names the file the bytes came from, for later problems.
+ReadResult readMovie(std::span<const uint8_t> file, const QString& source = {});
 
-// Reads a file; on failure writes one line naming the file and the fault on
-// standard error and returns no movie.
+// Reads a file; on failure reports the file and the fault (ProblemReport.h)
+// and returns no movie.
 std::shared_ptr<const Movie> loadMovieFile(const QString& path, ReadResult* detail = nullptr);
 
 } // namespace quirven::movie

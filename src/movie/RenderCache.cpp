@@ -1,5 +1,7 @@
 #include "movie/RenderCache.h"
 
+#include "movie/BitmapProblems.h"
+
 namespace quirven::movie {
 
 const ShapeGeometry& RenderCache::shape(const ShapeCharacter& shape)
@@ -46,7 +48,7 @@ const QImage& RenderCache::bitmap(uint16_t id)
         QImage image;
         if (const Character* c = movie_->character(id))
             if (const auto* b = std::get_if<BitmapCharacter>(c))
-                image = decodeBitmap(*b, movie_->jpegTables);
+                image = decodeReportingProblems(*movie_, id, *b);
         it = bitmaps_.emplace(id, std::move(image)).first;
     }
     return it->second;

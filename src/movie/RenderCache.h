@@ -1,5 +1,6 @@
 #pragma once
 
+#include "movie/BitmapColors.h"
 #include "movie/BitmapDecoder.h"
 #include "movie/CoverageRasteriser.h"
 #include "movie/Movie.h"

@@ -87,13 +87,10 @@ uint32_t readStyleCount(ByteReader& in, int shapeVersion, ReadBudget& budget)
     return count;
 }
 
-void readLineStyleInto(ByteReader& in, int shapeVersion, LineStyle& l)
+// The caps, join and scaling of the later line style form, which morph
+// shapes share: sixteen bits of flags, then the miter limit for miter joins.
+void readLineFlags(ByteReader& in, LineStyle& l)
 {
-    l.width = in.u16();
-    if (shapeVersion < 4) {
-        l.color = shapeVersion >= 3 ? in.rgba() : in.rgb();
-        return;
-    }
     l.startCap = CapStyle(std::min<uint32_t>(in.bits(2), 2));
     l.join = JoinStyle(std::min<uint32_t>(in.bits(2), 2));
     l.hasFill = in.flag();
@@ -106,6 +103,16 @@ void readLineStyleInto(ByteReader& in, int shapeVersion, LineStyle& l)
     in.align();
     if (l.join == JoinStyle::Miter)
         l.miterLimit = in.fixed8().toDouble();
+}
+
+void readLineStyleInto(ByteReader& in, int shapeVersion, LineStyle& l)
+{
+    l.width = in.u16();
+    if (shapeVersion < 4) {
+        l.color = shapeVersion >= 3 ? in.rgba() : in.rgb();
+        return;
+    }
+    readLineFlags(in, l);
     if (l.hasFill) {
         readFillStyleInto(in, shapeVersion, l.fill);
         l.color = l.fill.kind == FillKind::Solid ? l.fill.color
@@ -276,16 +283,7 @@ MorphLineStyle readMorphLine(ByteReader& in, int morphVersion)
         return m;
     }
     LineStyle& s = m.start;
-    s.startCap = CapStyle(std::min<uint32_t>(in.bits(2), 2));
-    s.join = JoinStyle(std::min<uint32_t>(in.bits(2), 2));
-    s.hasFill = in.flag();
-    s.scaleHorizontally = !in.flag();
-    s.scaleVertically = !in.flag();
-    in.bits(8);
-    s.endCap = CapStyle(std::min<uint32_t>(in.bits(2), 2));
-    in.align();
-    if (s.join == JoinStyle::Miter)
-        s.miterLimit = in.fixed8().toDouble();
+    readLineFlags(in, s);
     uint16_t endWidth = m.end.width;
     if (s.hasFill) {
         MorphFillStyle fill = readMorphFill(in);

@@ -1,5 +1,7 @@
 #include "movie/SpanFiller.h"
 
+#include "movie/GradientRamp.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -79,65 +81,17 @@ inline uint32_t premultiplied(const QColor& c)
     return qPremultiply(c.rgba());
 }
 
-uint32_t mix(uint32_t a, uint32_t b, double t)
-{
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        double x = double((a >> shift) & 0xff), y = double((b >> shift) & 0xff);
-        out |= uint32_t(std::lround(x + (y - x) * t)) << shift;
-    }
-    return out;
-}
-
-// Where the gradient's parameter lands in the table once spread past its
-// ends. Written without floor(), which is a library call on the baseline
-// instruction set, and clamped first so that the whole part fits an int;
-// NaN lands on the table's start.
+// The spread modes' rule, for Qt's names of them.
 template <QGradient::Spread spread>
 inline int tableIndex(float t)
 {
-    t = t > -65536.0f ? (t < 65536.0f ? t : 65536.0f) : -65536.0f;
-    if constexpr (spread == QGradient::RepeatSpread) {
-        t -= float(int(t));
-        t = t < 0 ? t + 1 : t;
-    } else if constexpr (spread == QGradient::ReflectSpread) {
-        t = std::abs(t);
-        t -= 2.0f * float(int(t * 0.5f));
-        t = t > 1 ? 2 - t : t;
-    }
-    t = t > 0 ? (t < 1 ? t : 1) : 0;
-    return int(t * tableLast + 0.5f);
+    constexpr SpreadMode mode = spread == QGradient::RepeatSpread ? SpreadMode::Repeat
+        : spread == QGradient::ReflectSpread                      ? SpreadMode::Reflect
+                                                                  : SpreadMode::Pad;
+    return rampIndex<mode>(t);
 }
 
 } // namespace
-
-std::shared_ptr<const GradientTable> makeGradientTable(const QGradient& gradient)
-{
-    auto table = std::make_shared<GradientTable>();
-    const QGradientStops stops = gradient.stops();
-    if (stops.isEmpty())
-        return table;
-    qsizetype next = 0;
-    for (int k = 0; k <= tableLast; ++k) {
-        double at = double(k) / tableLast;
-        while (next < stops.size() && stops[next].first < at)
-            ++next;
-        uint32_t color;
-        if (next == 0)
-            color = premultiplied(stops.front().second);
-        else if (next == stops.size())
-            color = premultiplied(stops.back().second);
-        else {
-            const auto& a = stops[next - 1];
-            const auto& b = stops[next];
-            double span = b.first - a.first;
-            double t = span > 0 ? (at - a.first) / span : 1;
-            color = mix(premultiplied(a.second), premultiplied(b.second), t);
-        }
-        table->colors[size_t(k)] = color;
-    }
-    return table;
-}
 
 bool SpanFiller::canFill(const QBrush& brush)
 {
@@ -193,9 +147,9 @@ SpanFiller::SpanFiller(const QBrush& brush, const QTransform& toDevice, const Gr
         focal_ = (radial->focalPoint().x() - radial->center().x()) / radius;
         focalY_ = (radial->focalPoint().y() - radial->center().y()) / radius;
         double reach = std::hypot(focal_, focalY_);
-        if (reach > 0.999) {
-            focal_ *= 0.999 / reach;
-            focalY_ *= 0.999 / reach;
+        if (reach > maxFocalRatio) {
+            focal_ *= maxFocalRatio / reach;
+            focalY_ *= maxFocalRatio / reach;
         }
         kind_ = Kind::Radial;
     }
@@ -297,12 +251,9 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
                 }
             }
 #endif
-            for (; k < n; ++k) {
-                float dx = u0 + float(k) * du - fx, dy = v0 + float(k) * dv - fy;
-                float b = dx * fx + dy * fy;
-                float root = std::sqrt(std::max(0.0f, b * b + a * (dx * dx + dy * dy)));
-                index[k] = tableIndex<spread>((b + root) * inverseA);
-            }
+            for (; k < n; ++k)
+                index[k] = tableIndex<spread>(
+                    focalParameter(u0 + float(k) * du - fx, v0 + float(k) * dv - fy, fx, fy, a, inverseA));
         }
         for (int k = 0; k < n; ++k)
             sampled[k] = colors[size_t(index[k])];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "movie/GradientRamp.h"
+
 #include <QBrush>
 #include <QTransform>
 
@@ -9,13 +11,10 @@
 
 namespace quirven::movie {
 
-// A gradient's colours at 256 even steps, premultiplied, blended between
-// stops in premultiplied form as Qt's gradients are.
+// A gradient's ramp (GradientRamp.h), which gradient brushes index.
 struct GradientTable {
-    std::array<uint32_t, 256> colors{};
+    GradientRamp colors{};
 };
-
-std::shared_ptr<const GradientTable> makeGradientTable(const QGradient& gradient);
 
 // Paints coverage rows with a brush over premultiplied ARGB pixels: a solid
 // colour, or a linear, radial or focal gradient of the format's square

@@ -37,7 +37,7 @@ void readFontInfo(ByteReader& in, FontCharacter& font, bool wideCodes);
 StaticTextCharacter readStaticText(ByteReader& in, bool withAlpha);
 EditTextCharacter readEditText(ByteReader& in);
 
-PlaceObject readPlaceObject(ByteReader& in, int placeVersion, int swfVersion);
+PlaceObject readPlaceObject(ByteReader& in, int placeVersion);
 std::vector<FrameAction> readActions(ByteReader& in);
 ButtonCharacter readButton(ByteReader& in, int buttonVersion);
 

@@ -4,6 +4,15 @@
 
 namespace quirven::movie {
 
+namespace {
+// The object a move or a remove at `depth` acts on.
+DisplayList::iterator firstAt(DisplayList& list, uint16_t depth)
+{
+    auto it = list.lower_bound(depth);
+    return it != list.end() && it->first == depth ? it : list.end();
+}
+} // namespace
+
 TimelinePlayer::TimelinePlayer(const Movie& movie, const Timeline& timeline, PlayerBudget& budget, int nesting,
                                bool loops)
     : movie_(movie), timeline_(timeline), budget_(budget), nesting_(nesting), loops_(loops)
@@ -12,8 +21,7 @@ TimelinePlayer::TimelinePlayer(const Movie& movie, const Timeline& timeline, Pla
 
 void TimelinePlayer::start()
 {
-    for (auto& [depth, object] : list_)
-        release(object);
+    release(list_.size());
     list_.clear();
     current_ = 0;
     playing_ = true;
@@ -24,13 +32,15 @@ void TimelinePlayer::start()
     runActions();
 }
 
-void TimelinePlayer::tick()
+bool TimelinePlayer::tick()
 {
+    displayChanged_ = false;
+    bool nestedChanged = false;
     // Children that were already on show advance first; anything this tick
     // places starts on its own first frame.
     for (auto& [depth, object] : list_)
-        if (object.timeline)
-            object.timeline->tick();
+        if (object.timeline && object.timeline->tick())
+            nestedChanged = true;
     if (playing_ && frameCount() > 1) {
         if (current_ + 1 < frameCount()) {
             applyFrame(++current_);
@@ -44,6 +54,17 @@ void TimelinePlayer::tick()
         }
     }
     runActions();
+    return displayChanged_ || nestedChanged;
+}
+
+bool TimelinePlayer::canChange() const
+{
+    if (playing_ && frameCount() > 1)
+        return true;
+    for (const auto& [depth, object] : list_)
+        if (object.timeline && object.timeline->canChange())
+            return true;
+    return false;
 }
 
 void TimelinePlayer::gotoFrame(uint32_t frame)
@@ -110,13 +131,15 @@ void TimelinePlayer::runActions()
 
 void TimelinePlayer::applyFrame(uint32_t frame)
 {
+    if (!timeline_.frames[frame].displayTags.empty())
+        displayChanged_ = true;
     for (const DisplayTag& tag : timeline_.frames[frame].displayTags) {
         if (const auto* place = std::get_if<PlaceObject>(&tag)) {
             apply(*place);
         } else {
-            auto it = list_.find(std::get<RemoveObject>(tag).depth);
+            auto it = firstAt(list_, std::get<RemoveObject>(tag).depth);
             if (it != list_.end()) {
-                release(it->second);
+                release(1);
                 list_.erase(it);
             }
         }
@@ -125,24 +148,19 @@ void TimelinePlayer::applyFrame(uint32_t frame)
 
 void TimelinePlayer::rebuildTo(uint32_t frame)
 {
+    displayChanged_ = true;
     DisplayList previous = std::move(list_);
     list_.clear();
     for (uint32_t f = 0; f <= frame; ++f)
         applyFrame(f);
     // Sprites that stay at the same depth keep playing rather than restart.
     for (auto& [depth, object] : list_) {
-        auto old = previous.find(depth);
+        auto old = firstAt(previous, depth);
         if (old != previous.end() && old->second.characterId == object.characterId && old->second.timeline
             && object.timeline)
             std::swap(object.timeline, old->second.timeline);
     }
-    for (auto& [depth, object] : previous)
-        release(object);
-}
-
-void TimelinePlayer::release(const DisplayObject&)
-{
-    ++budget_.objectsLeft;
+    release(previous.size());
 }
 
 void TimelinePlayer::startNested(DisplayObject& object)
@@ -161,6 +179,10 @@ void TimelinePlayer::startNested(DisplayObject& object)
 }
 
 namespace {
+// The last movie version whose players placed a character onto a depth
+// that already held one beside it rather than ignoring the placement.
+constexpr uint8_t lastVersionStackingDepths = 5;
+
 // A move may swap one drawn character for another, but an instance with a
 // timeline of its own is never swapped in or out that way: the players of
 // the era keep the old character and only apply the new placement.
@@ -175,9 +197,10 @@ bool canReplace(const Character* current, const Character* next)
 
 void TimelinePlayer::apply(const PlaceObject& place)
 {
-    auto it = list_.find(place.depth);
+    auto it = list_.lower_bound(place.depth);
+    const bool occupied = it != list_.end() && it->first == place.depth;
     DisplayObject* object = nullptr;
-    if (it != list_.end() && place.move) {
+    if (occupied && place.move) {
         object = &it->second;
         if (place.hasCharacter && place.characterId != object->characterId
             && canReplace(object->character, movie_.character(place.characterId))) {
@@ -185,12 +208,13 @@ void TimelinePlayer::apply(const PlaceObject& place)
             object->character = movie_.character(place.characterId);
             startNested(*object);
         }
-    } else if (it == list_.end() && place.hasCharacter) {
-        // An occupied depth keeps what it shows unless the tag says move.
+    } else if (place.hasCharacter && (!occupied || movie_.version <= lastVersionStackingDepths)) {
+        // Later players keep what an occupied depth shows unless the tag
+        // says move; the earlier ones put the new object there as well.
         if (budget_.objectsLeft == 0)
             return;
         --budget_.objectsLeft;
-        object = &list_[place.depth];
+        object = &list_.emplace_hint(it, place.depth, DisplayObject{})->second;
         object->characterId = place.characterId;
         object->character = movie_.character(place.characterId);
         startNested(*object);

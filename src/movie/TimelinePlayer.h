@@ -19,14 +19,20 @@ struct PlayerBudget {
 class TimelinePlayer {
 public:
     TimelinePlayer(const Movie& movie, const Timeline& timeline, PlayerBudget& budget, int nesting, bool loops);
-    ~TimelinePlayer() { budget_.objectsLeft += list_.size(); }
+    ~TimelinePlayer() { release(list_.size()); }
     TimelinePlayer(const TimelinePlayer&) = delete;
     TimelinePlayer& operator=(const TimelinePlayer&) = delete;
 
     // Shows the first frame and runs its actions.
     void start();
     // One tick of the movie's clock: this timeline and every nested one.
-    void tick();
+    // True when anything on show (here or nested) was placed, moved or
+    // removed, so that a frame the same as the last one is not drawn again.
+    bool tick();
+    // Whether a tick could still change anything: this timeline or a nested
+    // one is playing through more than one frame. A timeline held on its
+    // last frame (Loop False or a stop) with only still sprites cannot.
+    bool canChange() const;
 
     void gotoFrame(uint32_t frame);
     bool gotoLabel(const std::string& label);
@@ -45,7 +51,8 @@ private:
     void rebuildTo(uint32_t frame);
     void runActions();
     void startNested(DisplayObject& object);
-    void release(const DisplayObject& object);
+    // Objects taken off the display list give their room back to the budget.
+    void release(size_t objects) { budget_.objectsLeft += objects; }
 
     const Movie& movie_;
     const Timeline& timeline_;
@@ -55,6 +62,7 @@ private:
     bool playing_ = true;
     uint32_t current_ = 0;
     bool frameChanged_ = false;
+    bool displayChanged_ = false;
     DisplayList list_;
 };
 
@@ -69,7 +77,9 @@ public:
     const TimelinePlayer& root() const { return *root_; }
 
     void rewind();
-    void advance() { root_->tick(); }
+    // True when the display changed (see TimelinePlayer::tick).
+    bool advance() { return root_->tick(); }
+    bool canChange() const { return root_->canChange(); }
     // Advances frames - 1 times, so that `frames` frames have been shown.
     void showFrames(uint32_t frames);
     void setLoop(bool loop)

@@ -9,13 +9,8 @@
 
 namespace quirven::movie {
 
-// A length on the stage in twentieths of a pixel, the format's native unit.
-struct Twips {
-    int32_t value = 0;
-    static constexpr double perPixel = 20.0;
-    constexpr double pixels() const { return value / perPixel; }
-    friend constexpr bool operator==(Twips, Twips) = default;
-};
+// Lengths on the stage are in twips, the format's native unit: twentieths of a pixel.
+inline constexpr double StageTwipsPerPixel = 20.0;
 
 // Signed 16.16 fixed point (matrix scales and rotations).
 struct Fixed16 {

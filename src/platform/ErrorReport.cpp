@@ -1,5 +1,6 @@
 #include "platform/ErrorReport.h"
 
+#include <QMutex>
 #include <QSet>
 
 #include <cstdio>
@@ -14,7 +15,10 @@ void reportError(const QString& message)
 
 void reportFileErrorOnce(const QString& file, const QString& problem)
 {
+    // Movie frames are painted on pool threads, and their problems come from there.
+    static QMutex guard;
     static QSet<QString> reported;
+    QMutexLocker lock(&guard);
     if (reported.contains(file))
         return;
     reported.insert(file);

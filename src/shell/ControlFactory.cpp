@@ -2,8 +2,10 @@
 
 #include "layouts/StoredPictures.h"
 #include "movie/MovieControl.h"
+#include "movie/ProblemReport.h"
 #include "platform/ContentPath.h"
 #include "platform/Cursors.h"
+#include "platform/ErrorReport.h"
 #include "platform/Label.h"
 #include "platform/PageWindow.h"
 #include "platform/PictureBox.h"
@@ -78,13 +80,22 @@ QObject* buildLabel(const ControlLayout& control, platform::PageWindow& window)
     return label;
 }
 
+// The stored texts become the control's own types here, once.
+movie::MovieSettings movieSettings(const layouts::MovieControlSettings& stored)
+{
+    return {.windowMode = movie::windowModeNamed(stored.wmode),
+            .quality = movie::qualityNamed(stored.quality),
+            .loop = stored.loop,
+            .menu = stored.menu};
+}
+
 QObject* buildMovie(const ControlLayout& control, platform::PageWindow& window)
 {
-    const auto settings = control.movie == layouts::MovieSettingsKind::Cover ? movie::MovieSettings::cover()
-                                                                           : movie::MovieSettings::page();
-    auto* player = new movie::MovieControl(settings, &window);
+    auto* player = new movie::MovieControl(movieSettings(*control.movie), &window);
     player->setGeometry(placeOf(control));
     player->setPathResolver(platform::resolveContentPath);
+    // A bad movie is reported as every other bad file of the program: once.
+    movie::setProblemReporter(platform::reportFileErrorOnce);
     player->setCursor(Qt::ArrowCursor);
     return player;
 }

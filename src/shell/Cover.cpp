@@ -64,6 +64,14 @@ constexpr ImageStep RestoreImages[] = {
 
 Cover::Cover() : Page("Form1", layouts::coverLayout()) {}
 
+std::vector<const char*> Cover::targets()
+{
+    std::vector<const char*> pages;
+    for (const ClickTarget& target : ClickTargets)
+        pages.push_back(target.page);
+    return pages;
+}
+
 void Cover::Initialize()
 {
     setTop(0);

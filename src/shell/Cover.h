@@ -3,12 +3,17 @@
 #include "platform/Clock.h"
 #include "shell/Page.h"
 
+#include <vector>
+
 namespace quirven::shell {
 
 // The cover Form1: the start page and main menu.
 class Cover : public Page {
 public:
     Cover();
+
+    // The pages its buttons lead to.
+    static std::vector<const char*> targets();
 
     // The cover's three times; they outlive an unload.
     platform::DateTime HORA_ACTUAL{};

@@ -14,9 +14,28 @@ Navigator& Navigator::instance()
     return navigator;
 }
 
-void Navigator::registerPage(const char* name, Factory factory)
+void Navigator::registerPage(const char* name, Factory factory, Targets targets)
 {
     factories_[name] = std::move(factory);
+    targets_[name] = std::move(targets);
+}
+
+const Navigator::Targets& Navigator::targetsOf(const char* name) const
+{
+    static const Targets none;
+    const auto found = targets_.find(name);
+    return found == targets_.end() ? none : found->second;
+}
+
+void Navigator::checkTargets() const
+{
+    std::string unknown;
+    for (const auto& [page, targets] : targets_)
+        for (const char* target : targets)
+            if (!target || !knows(target))
+                unknown += (unknown.empty() ? "" : "; ") + page + " goes to " + (target ? target : "(none)");
+    if (!unknown.empty())
+        throw std::logic_error("pages that lead to no page: " + unknown);
 }
 
 bool Navigator::knows(const char* name) const

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quirven::shell {
 
@@ -14,11 +15,19 @@ namespace quirven::shell {
 class Navigator {
 public:
     using Factory = std::function<std::unique_ptr<Page>()>;
+    // Every page a page's handlers can go to, from the same tables they use.
+    using Targets = std::vector<const char*>;
 
     static Navigator& instance();
 
-    void registerPage(const char* name, Factory factory);
+    void registerPage(const char* name, Factory factory, Targets targets);
     bool knows(const char* name) const;
+    const Targets& targetsOf(const char* name) const;
+
+    // Once every page is registered: throws std::logic_error naming each
+    // target that is no registered page, so that a misspelt name stops the
+    // start-up rather than a click.
+    void checkTargets() const;
 
     // The page's one instance, created (and Initialized) on first use.
     Page& page(const char* name);
@@ -45,6 +54,7 @@ private:
     void showPage(Page& page);
 
     std::map<std::string, Factory> factories_;
+    std::map<std::string, Targets> targets_;
     std::map<std::string, std::unique_ptr<Page>> pages_;
     Page* current_ = nullptr;
 };

@@ -1,16 +1,14 @@
 #include "shell/Page.h"
 
+#include "layouts/NavButtons.h"
 #include "layouts/StoredPictures.h"
 #include "movie/MovieControl.h"
 #include "platform/Label.h"
 #include "platform/PageWindow.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
+#include "platform/Twips.h"
 #include "shell/ControlFactory.h"
-#include "shell/NavButtonRow.h"
-
-#include <QIcon>
-#include <QPixmap>
 
 #include <algorithm>
 #include <vector>
@@ -21,7 +19,17 @@ Page::Page(const char* name, const layouts::PageLayout& layout) : name_(name), l
 
 Page::~Page()
 {
-    delete window_;
+    unload();
+}
+
+void Page::RetireWindow::operator()(platform::PageWindow* window) const
+{
+    // Input the window system had already addressed to this window still
+    // reaches it until it is deleted; a disabled window hands none of it to
+    // the handlers, which belong to a page no longer on screen.
+    window->setEnabled(false);
+    window->hide();
+    window->deleteLater();
 }
 
 void Page::create()
@@ -48,29 +56,21 @@ void Page::unload()
 {
     if (!window_)
         return;
-    // The handler that unloads its page is still running inside one of the
-    // page's controls, so the window goes from the screen now and is deleted
-    // when control returns to the event loop. Timers stop at once.
+    // Timers stop at once; the window goes its one way (RetireWindow).
     for (const auto& object : std::as_const(controls_)) {
         if (auto* timer = qobject_cast<platform::Timer*>(object.data()))
             delete timer;
     }
     controls_.clear();
-    // Input the window system had already addressed to this window still
-    // reaches it until it is deleted; a disabled window hands none of it to
-    // the handlers, which belong to a page no longer on screen.
-    window_->setEnabled(false);
-    window_->hide();
-    window_->deleteLater();
-    window_ = nullptr;
+    window_.reset();
 }
 
 void Page::build()
 {
-    window_ = new platform::PageWindow();
+    window_.reset(new platform::PageWindow());
     window_->setWindowTitle(QString::fromUtf8(layout_.caption));
     if (layout_.icon)
-        window_->setWindowIcon(QIcon(QPixmap::fromImage(layouts::storedPicture(layout_.icon))));
+        window_->setWindowIcon(layouts::storedIcon(layout_.icon));
     if (layout_.background)
         window_->setBackgroundPicture(layouts::storedPicture(layout_.background));
     window_->setClientSizeTwips(layout_.clientWidth, layout_.clientHeight);
@@ -159,13 +159,13 @@ void Page::setPageSize()
 void Page::moveToNavButtonRow(std::initializer_list<const char*> buttons)
 {
     for (const char* button : buttons) {
-        const auto place = std::find_if(std::begin(NavButtonRow), std::end(NavButtonRow),
-                                        [&](const NavButtonPlace& p) { return qstrcmp(p.button, button) == 0; });
-        if (place == std::end(NavButtonRow))
+        const auto place = std::find_if(std::begin(layouts::NavButtonRow), std::end(layouts::NavButtonRow),
+                                        [&](const layouts::NavButtonPlace& p) { return qstrcmp(p.button, button) == 0; });
+        if (place == std::end(layouts::NavButtonRow))
             continue;
         if (platform::PictureBox* box = picture(button)) {
-            box->setTop(place->top);
-            box->setLeft(place->left);
+            box->setTop(platform::twipsToPixels(place->top));
+            box->setLeft(platform::twipsToPixels(place->left));
         }
     }
 }

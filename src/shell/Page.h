@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 
 namespace quirven::movie {
 class MovieControl;
@@ -39,7 +40,7 @@ public:
     const layouts::PageLayout& layout() const { return layout_; }
 
     bool isLoaded() const { return window_ != nullptr; }
-    platform::PageWindow* window() const { return window_; }
+    platform::PageWindow* window() const { return window_.get(); }
 
     // The window's top edge and outer size, in twips.
     void setTop(int twips);
@@ -77,11 +78,19 @@ protected:
     void moveToNavButtonRow(std::initializer_list<const char*> buttons);
 
 private:
+    // How a page's window goes, whether the page unloads or ends: the
+    // handler that unloads its page may still be running inside one of the
+    // window's controls, so the window leaves the screen at once and is
+    // deleted when control returns to the event loop.
+    struct RetireWindow {
+        void operator()(platform::PageWindow* window) const;
+    };
+
     void build();
 
     const char* name_;
     const layouts::PageLayout& layout_;
-    platform::PageWindow* window_ = nullptr;
+    std::unique_ptr<platform::PageWindow, RetireWindow> window_;
     QHash<QString, QPointer<QObject>> controls_;
     int pendingTop_ = -1;  // a Top set while unloaded (in Initialize)
     int timesInitialized_ = 0;

@@ -7,7 +7,7 @@ namespace quirven::shell {
 
 void registerShellPages(Navigator& navigator)
 {
-    navigator.registerPage("Form1", [] { return std::make_unique<Cover>(); });
+    navigator.registerPage("Form1", [] { return std::make_unique<Cover>(); }, Cover::targets());
 }
 
 } // namespace quirven::shell

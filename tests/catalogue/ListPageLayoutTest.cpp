@@ -2,9 +2,9 @@
 
 #include "catalogue/PaperListPage.h"
 #include "layouts/StoredPictures.h"
+#include "movie/PixelDifference.h"
 #include "platform/PictureBox.h"
 #include "shell/ControlFactory.h"
-#include "support/PixelCompare.h"
 
 #include <QFontInfo>
 #include <QIcon>
@@ -108,7 +108,7 @@ TEST_P(ListPageLayout, BackgroundAndIcon)
     const QImage icon = current().window()->windowIcon().pixmap(QSize(32, 32)).toImage();
     const QImage wanted = layouts::storedPicture(expected().handOverButtons ? "icon" : "hand-cursor");
     ASSERT_EQ(icon.size(), wanted.size());
-    EXPECT_EQ(differingPixels(icon, wanted, 1), 0);
+    EXPECT_EQ(movie::test::differingPixels(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), wanted, 1), 0);
 }
 
 TEST_P(ListPageLayout, NavigationButtonsLeadToTheirPages)

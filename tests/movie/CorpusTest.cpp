@@ -1,5 +1,7 @@
 // Renders every movie of the reference corpus and compares it with its
 // reference picture, pixel by pixel with a tolerance.
+#include "PixelDifference.h"
+
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 
@@ -13,6 +15,7 @@
 #include <iostream>
 
 using namespace quirven::movie;
+using quirven::movie::test::differingShare;
 
 namespace {
 
@@ -62,24 +65,6 @@ bool readCases(const QString& folder, std::vector<CorpusCase>* cases)
     return true;
 }
 
-// Share of pixels whose channels differ by more than `tolerance` levels.
-double differingShare(const QImage& a, const QImage& b, int tolerance = 16)
-{
-    if (a.size() != b.size())
-        return 1.0;
-    QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    qint64 differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
-                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance)
-                ++differing;
-    }
-    return double(differing) / (double(x.width()) * x.height());
-}
-
 TEST(CorpusRender, EveryMovieOf_QUIRVEN_SWF_CORPUS_MatchesItsReference)
 {
     const CorpusFolder corpus = corpusFolder();
@@ -111,7 +96,9 @@ TEST(CorpusRender, EveryMovieOf_QUIRVEN_SWF_CORPUS_MatchesItsReference)
         }
         if (!dump.isEmpty())
             rendered.save(dump + "/" + c.file + ".png");
-        double share = differingShare(rendered, reference);
+        // References carry no alpha: colours only, within 16 levels.
+        double share = differingShare(rendered.convertToFormat(QImage::Format_RGB32),
+                                      reference.convertToFormat(QImage::Format_RGB32), 16);
         RecordProperty((c.file + " differing_share").toStdString(), std::to_string(share));
         EXPECT_LE(share, 0.02) << c.file.toStdString() << ": " << share * 100 << "% of pixels differ";
         if (share >= largest) {

@@ -1,5 +1,7 @@
 // The coverage rasteriser against areas known by hand, and its fills
 // against Qt's own antialiased filling of the same paths.
+#include "PixelDifference.h"
+
 #include "movie/CoverageRasteriser.h"
 #include "movie/SpanFiller.h"
 
@@ -14,6 +16,7 @@
 #include <vector>
 
 using namespace quirven::movie;
+using quirven::movie::test::differingShare;
 
 namespace {
 
@@ -182,20 +185,6 @@ TEST(CoverageRasteriser, SweepsLargeBoxesInBands)
     EXPECT_GE(lastRow, 1188);
 }
 
-// Share of pixels whose channels differ by more than `tolerance` levels.
-double differingShare(const QImage& a, const QImage& b, int tolerance)
-{
-    qint64 differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
-                || std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance)
-                ++differing;
-        }
-    return double(differing) / (double(a.width()) * a.height());
-}
-
 struct BrushCase {
     std::string name;
     std::function<QBrush()> brush;
@@ -206,10 +195,22 @@ void PrintTo(const BrushCase& c, std::ostream* os)
     *os << c.name;
 }
 
+// The stops of the gradient brushes below, as a movie's gradient holds them.
+Gradient brushStops()
+{
+    Gradient g;
+    g.stops.resize(3);
+    g.stops[0] = {0, {255, 200, 0, 255}};
+    g.stops[1] = {128, {20, 120, 220, 200}};
+    g.stops[2] = {255, {120, 0, 60, 255}};
+    return g;
+}
+
 QBrush gradientBrush(QGradient gradient, QGradient::Spread spread)
 {
     gradient.setSpread(spread);
-    gradient.setStops({{0, QColor(255, 200, 0)}, {0.5, QColor(20, 120, 220, 200)}, {1, QColor(120, 0, 60)}});
+    for (const GradientStop& s : brushStops().stops)
+        gradient.setColorAt(s.ratio / 255.0, s.color.toQColor());
     QBrush brush(gradient);
     brush.setTransform(QTransform(0.3, 0.1, -0.1, 0.3, 30, 40));
     return brush;
@@ -258,7 +259,7 @@ TEST_P(LikeQt, FillsAsQtDoes)
     QImage drawn = background;
     std::shared_ptr<const GradientTable> table;
     if (brush.gradient())
-        table = makeGradientTable(*brush.gradient());
+        table = std::make_shared<GradientTable>(GradientTable{gradientRamp(brushStops(), ColorTransform{})});
     SpanFiller filler(brush, transform, table.get());
     ASSERT_TRUE(filler.valid());
     CoverageRasteriser raster;
@@ -268,6 +269,9 @@ TEST_P(LikeQt, FillsAsQtDoes)
         filler.fill(reinterpret_cast<uint32_t*>(bits + y * drawn.bytesPerLine()), y, x0, x1, coverage);
     });
 
+    // Compared unpremultiplied, where translucent edges show their differences.
+    drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+    expected = expected.convertToFormat(QImage::Format_ARGB32);
     EXPECT_LE(differingShare(drawn, expected, 16), 0.002);
     EXPECT_LE(differingShare(drawn, expected, 4), 0.01);
 }

@@ -1,5 +1,7 @@
 // The movie control as pages use it: properties, playback, scaling,
 // transparency, and text drawn with a movie's embedded font.
+#include "MovieFiles.h"
+
 #include "movie/MovieControl.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
@@ -7,7 +9,6 @@
 #include "swfwriter/SwfWriter.h"
 
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@ using namespace quirven::movie;
 namespace sw = quirven::swfwriter;
 
 namespace {
+
+using quirven::movie::test::CoverSettings;
+using quirven::movie::test::PageSettings;
 
 // A 100 x 100 stage filled red, on a blue background, with `frames` frames.
 std::vector<uint8_t> redStage(int frames)
@@ -33,21 +37,11 @@ std::vector<uint8_t> redStage(int frames)
     return w.bytes();
 }
 
-class MovieControlTest : public ::testing::Test {
-protected:
-    QString write(const QString& name, const std::vector<uint8_t>& bytes)
-    {
-        QFile f(dir_.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-        return f.fileName();
-    }
-    QTemporaryDir dir_;
-};
+using MovieControlTest = quirven::movie::test::MovieFileTest;
 
 TEST_F(MovieControlTest, SettingMovieTwiceRestartsFromFrameOne)
 {
-    MovieControl control(MovieSettings::page());
+    MovieControl control(PageSettings);
     QString file = write("m.swf", redStage(5));
     control.setMovie(file);
     ASSERT_TRUE(control.hasMovie());
@@ -61,7 +55,7 @@ TEST_F(MovieControlTest, SettingMovieTwiceRestartsFromFrameOne)
 
 TEST_F(MovieControlTest, LoopFalseStopsOnTheLastFrame)
 {
-    MovieControl control(MovieSettings::cover());
+    MovieControl control(CoverSettings);
     control.setMovie(write("m.swf", redStage(4)));
     control.setLoop(false);
     for (int i = 0; i < 10; ++i)
@@ -75,7 +69,7 @@ TEST_F(MovieControlTest, LoopFalseStopsOnTheLastFrame)
 
 TEST_F(MovieControlTest, MissingFileLeavesItEmptyWithOneLine)
 {
-    MovieControl control(MovieSettings::page());
+    MovieControl control(PageSettings);
     control.setPathResolver([this](const QString& p) { return dir_.filePath(p); });
     testing::internal::CaptureStderr();
     control.setMovie(QStringLiteral("SWF/absent.swf"));
@@ -89,7 +83,7 @@ TEST_F(MovieControlTest, MissingFileLeavesItEmptyWithOneLine)
 TEST_F(MovieControlTest, ClockIsAChildAndStopsWhenHidden)
 {
     QWidget page;
-    auto* control = new MovieControl(MovieSettings::page(), &page);
+    auto* control = new MovieControl(PageSettings, &page);
     control->setMovie(write("m.swf", redStage(3)));
     page.show();
     auto* clock = control->findChild<QTimer*>();
@@ -114,7 +108,7 @@ TEST_F(MovieControlTest, ShowAllCentresTheStageAndTransparentShowsThePage)
     QPalette palette;
     palette.setColor(QPalette::Window, Qt::green);
     page.setPalette(palette);
-    auto* control = new MovieControl(MovieSettings::cover(), &page);
+    auto* control = new MovieControl(CoverSettings, &page);
     control->setGeometry(0, 0, 400, 200);
     control->setMovie(write("m.swf", redStage(1)));
     EXPECT_EQ(control->stageRect(), QRectF(100, 0, 200, 200));
@@ -123,7 +117,7 @@ TEST_F(MovieControlTest, ShowAllCentresTheStageAndTransparentShowsThePage)
     EXPECT_EQ(pixel(shot, 120, 20), 0x00FF00u) << "where the movie draws nothing the page shows";
     EXPECT_EQ(pixel(shot, 30, 100), 0x00FF00u);
 
-    auto* window = new MovieControl(MovieSettings::page(), &page);
+    auto* window = new MovieControl(PageSettings, &page);
     window->setGeometry(0, 0, 400, 200);
     window->setMovie(write("w.swf", redStage(1)));
     shot = page.grab().toImage();

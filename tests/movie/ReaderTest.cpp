@@ -87,7 +87,7 @@ TEST_P(PlaceFields, ReadFromRealBytes)
     const PlaceCase& c = GetParam();
     auto bytes = hex(c.bytes);
     ByteReader in(bytes, "test");
-    PlaceObject p = readPlaceObject(in, 2, 8);
+    PlaceObject p = readPlaceObject(in, 2);
     EXPECT_EQ(p.depth, c.expected.depth);
     EXPECT_EQ(p.characterId, c.expected.characterId);
     EXPECT_EQ(p.matrix, c.expected.matrix);
@@ -223,6 +223,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedFile, ::testing::ValuesIn(malformedCase
                                      ch = '_';
                              return n;
                          });
+
+// A second-form morph line: widths 1 to 2 px, no start cap, round join, no
+// close and a square end cap, then its two colours. The sixteen bits of
+// flags are those of the later line style form, colours follow at once.
+TEST(MorphLineStyle, FlagsTakeSixteenBitsAndTheEndCapIsRead)
+{
+    auto bytes = hex("00 00 00 00 00 13000000"  // four empty rects, flags, offset to the end edges
+                     "00 01 1400 2800 40 06"    // no fills; one line: widths, flags
+                     "ff000080 0000ff40"        // start and end colours
+                     "01 2200 00 00");          // start edges (line 1 chosen), end edges
+    ByteReader in(bytes, "test");
+    ReadBudget budget;
+    MorphShapeCharacter morph = readMorphShape(in, 2, budget);
+    ASSERT_EQ(morph.lines.size(), 1u);
+    const LineStyle& start = morph.lines[0].start;
+    const LineStyle& end = morph.lines[0].end;
+    EXPECT_EQ(start.startCap, CapStyle::None);
+    EXPECT_EQ(start.join, JoinStyle::Round);
+    EXPECT_EQ(start.endCap, CapStyle::Square);
+    EXPECT_EQ(end.endCap, CapStyle::Square);
+    EXPECT_EQ(start.width, 20);
+    EXPECT_EQ(end.width, 40);
+    EXPECT_EQ(start.color, (Rgba{255, 0, 0, 128}));
+    EXPECT_EQ(end.color, (Rgba{0, 0, 255, 64}));
+    EXPECT_TRUE(in.atEnd());
+}
 
 TEST(UnknownTags, AreKeptAndSkipped)
 {

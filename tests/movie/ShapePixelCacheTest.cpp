@@ -1,16 +1,18 @@
 // Shapes copied from the renderer's kept pixels must look as they do when
 // drawn afresh: a renderer that has drawn the earlier frames (twice, so the
 // kept pixels are used) is compared with a new one at every frame.
+#include "PixelDifference.h"
+
 #include "movie/KeptPixelMovies.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 #include "movie/ShapePixelCache.h"
-#include "support/PixelCompare.h"
 
 #include <gtest/gtest.h>
 
 using namespace quirven::movie;
 using namespace quirven::testing;
+using quirven::movie::test::differingPixels;
 
 namespace {
 

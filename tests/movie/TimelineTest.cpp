@@ -1,5 +1,6 @@
 // The timeline player at first, middle and last frames of movies built in code.
 #include "MovieBytes.h"
+#include "TestShapes.h"
 
 #include "movie/TimelinePlayer.h"
 #include "swfwriter/SwfWriter.h"
@@ -11,24 +12,6 @@ using namespace quirven::movie::test;
 namespace sw = quirven::swfwriter;
 
 namespace {
-
-sw::ShapeBuilder square(sw::Color c)
-{
-    sw::ShapeBuilder s;
-    s.fills({sw::FillSpec::solid(c)}).style(0, 1, 0).rectangle(0, 0, 200, 200);
-    return s;
-}
-
-sw::Placement at(uint16_t depth, uint16_t id, int32_t x, bool move = false)
-{
-    sw::Placement p;
-    p.depth = depth;
-    p.characterId = id;
-    p.move = move;
-    p.hasMatrix = true;
-    p.matrix = sw::Transform::translate(x, 0);
-    return p;
-}
 
 // Five frames: place, move and add, remove, replace, and an optional stop.
 std::shared_ptr<const Movie> fiveFrames(bool stopAtEnd)
@@ -104,6 +87,59 @@ TEST_P(FrameSequence, DisplayListAfterFramesShown)
 
 INSTANTIATE_TEST_SUITE_P(FiveFrames, FrameSequence, ::testing::ValuesIn(frameCases));
 
+// Placing a character without the move flag at a depth that already holds
+// one: the players of movies up to version 5 keep both, the new one first
+// (beneath), and moves and removes at that depth reach the new one first;
+// later ones ignore the placement.
+std::shared_ptr<const Movie> stackedDepth(uint8_t version)
+{
+    sw::SwfWriter w(4000, 4000, 12, version);
+    w.defineShape(1, square({255, 0, 0}));
+    w.defineShape(2, square({0, 0, 255}));
+    w.place(at(1, 1, 0));
+    w.showFrame();
+    w.place(at(1, 2, 500));
+    w.showFrame();
+    w.place(at(1, 0, 900, true));
+    w.showFrame();
+    w.remove(1);
+    w.showFrame();
+    w.remove(1);
+    w.showFrame();
+    auto result = read(w.bytes());
+    EXPECT_TRUE(result.movie) << result.message;
+    return result.movie;
+}
+
+struct StackCase {
+    uint8_t version;
+    uint32_t framesShown;
+    std::vector<Shown> expected;
+};
+
+class StackedDepth : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(StackedDepth, DisplayListAfterFramesShown)
+{
+    const StackCase& c = GetParam();
+    MoviePlayer player(stackedDepth(c.version), false);
+    player.showFrames(c.framesShown);
+    EXPECT_EQ(shown(player.root()), c.expected) << "version " << int(c.version);
+}
+
+const StackCase stackCases[] = {
+    {5, 2, {{1, 2, 500}, {1, 1, 0}}},
+    {5, 3, {{1, 2, 900}, {1, 1, 0}}},
+    {5, 4, {{1, 1, 0}}},
+    {5, 5, {}},
+    {4, 2, {{1, 2, 500}, {1, 1, 0}}},
+    {6, 2, {{1, 1, 0}}},
+    {8, 3, {{1, 1, 900}}},
+    {8, 4, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ByVersion, StackedDepth, ::testing::ValuesIn(stackCases));
+
 TEST(Loop, FalseStopsOnTheLastFrame)
 {
     MoviePlayer player(fiveFrames(false), false);
@@ -154,7 +190,7 @@ TEST(Sprites, PlayTheirOwnTimelineAndLoop)
     for (uint32_t shownFrames : {1u, 2u, 3u, 4u, 5u}) {
         player.rewind();
         player.showFrames(shownFrames);
-        const auto& sprite = player.root().displayList().at(1);
+        const auto& sprite = player.root().displayList().find(1)->second;
         ASSERT_TRUE(sprite.timeline);
         EXPECT_EQ(sprite.timeline->currentFrame(), (shownFrames - 1) % 3) << shownFrames << " frames shown";
     }

@@ -2,6 +2,7 @@
 
 #include "layouts/StoredPictures.h"
 #include "make-content/ButtonImages.h"
+#include "make-content/SampleMovies.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "shell/Page.h"
@@ -131,6 +132,8 @@ TEST_P(Form2BadImage, ButtonKeepsItsStoredPictureAndLoadGoesOn)
         break;
     }
 
+    // The page's movie is there: the one bad file is the image.
+    quirven::content::writeSampleMovies(content.root());
     const QStringList errors = errorLinesOf([&] { showAndPark("Form2"); });
 
     EXPECT_EQ(shown(row.control), quirven::layouts::storedPicture(row.storedPicture));

@@ -70,6 +70,8 @@ TEST_P(MoviePageShow, StandsAtPageSizeWithItsMovieBeneathTheButtonRow)
     ASSERT_NE(movie, nullptr);
     EXPECT_EQ(movie->movie(), content.root() + QString::fromUtf8(row.moviePath));
     EXPECT_EQ(movie->loop(), row.loop);
+    EXPECT_EQ(movie->settings().windowMode, quirven::movie::WindowMode::Window);
+    EXPECT_FALSE(movie->settings().menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, MoviePageShow, ::testing::ValuesIn(Members),

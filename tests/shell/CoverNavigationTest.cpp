@@ -70,7 +70,8 @@ TEST_F(CoverTest, LoadSetsTheLogoMovieWithoutLooping)
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->movie(), quirven::platform::AppFolder() + "\\SWF\\portada_rollover2.swf");
     EXPECT_FALSE(logo->loop());
-    EXPECT_EQ(logo->settings().wmode, "Transparent");
+    EXPECT_EQ(logo->settings().windowMode, quirven::movie::WindowMode::Transparent);
+    EXPECT_TRUE(logo->settings().menu);
 }
 
 TEST_F(CoverTest, TheWindowHasThePageSizeAndStandsAtTheTop)

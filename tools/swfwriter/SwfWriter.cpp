@@ -7,6 +7,17 @@
 
 namespace quirven::swfwriter {
 
+namespace {
+std::vector<uint8_t> deflated(const std::vector<uint8_t>& data)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    std::vector<uint8_t> packed(size);
+    compress2(packed.data(), &size, data.data(), uLong(data.size()), 6);
+    packed.resize(size);
+    return packed;
+}
+} // namespace
+
 void TagStream::tag(uint16_t code, const std::vector<uint8_t>& body, bool forceLongHeader)
 {
     BitWriter w;
@@ -184,10 +195,7 @@ void SwfWriter::defineLossless(uint16_t id, int width, int height, const std::ve
         pixels.push_back(pre(p >> 8));
         pixels.push_back(pre(p));
     }
-    uLongf size = compressBound(uLong(pixels.size()));
-    std::vector<uint8_t> packed(size);
-    compress2(packed.data(), &size, pixels.data(), uLong(pixels.size()), 6);
-    packed.resize(size);
+    std::vector<uint8_t> packed = deflated(pixels);
     BitWriter w;
     w.u16(id);
     w.u8(5);
@@ -203,6 +211,16 @@ void SwfWriter::defineJpeg2(uint16_t id, const std::vector<uint8_t>& jpeg)
     w.u16(id);
     w.bytes(jpeg);
     tag(21, w.data());
+}
+
+void SwfWriter::defineJpeg3(uint16_t id, const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& alpha)
+{
+    BitWriter w;
+    w.u16(id);
+    w.u32(uint32_t(jpeg.size()));
+    w.bytes(jpeg);
+    w.bytes(deflated(alpha));
+    tag(35, w.data());
 }
 
 void SwfWriter::defineFont2(uint16_t id, const std::string& name, const std::vector<GlyphSpec>& glyphs, int16_t ascent,
@@ -316,10 +334,8 @@ std::vector<uint8_t> SwfWriter::bytes(bool compressed, uint16_t frameCount) cons
         file.insert(file.end(), inner.begin(), inner.end());
         return file;
     }
-    uLongf size = compressBound(uLong(inner.size()));
-    std::vector<uint8_t> packed(size);
-    compress2(packed.data(), &size, inner.data(), uLong(inner.size()), 6);
-    file.insert(file.end(), packed.begin(), packed.begin() + long(size));
+    std::vector<uint8_t> packed = deflated(inner);
+    file.insert(file.end(), packed.begin(), packed.end());
     return file;
 }
 

@@ -89,6 +89,9 @@ public:
     void defineSprite(uint16_t id, const TagStream& body, uint16_t frameCount);
     void defineLossless(uint16_t id, int width, int height, const std::vector<uint32_t>& argb, bool withAlpha);
     void defineJpeg2(uint16_t id, const std::vector<uint8_t>& jpeg);
+    // A JPEG with an alpha plane of one byte a pixel, rows top first, which
+    // is stored zlib-compressed after it.
+    void defineJpeg3(uint16_t id, const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& alpha);
     void defineFont2(uint16_t id, const std::string& name, const std::vector<GlyphSpec>& glyphs, int16_t ascent = 900,
                      int16_t descent = 200);
     void defineText(uint16_t id, int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax, const std::vector<TextRun>& runs);

@@ -1,0 +1,101 @@
+#include "movie/GradientRamp.h"
+
+#include <algorithm>
+
+namespace quirven::movie {
+
+namespace {
+
+struct Premultiplied {
+    double a, r, g, b; // 0..255
+};
+
+Premultiplied premultiply(Rgba c)
+{
+    double k = c.a / 255.0;
+    return {double(c.a), c.r * k, c.g * k, c.b * k};
+}
+
+uint32_t pack(const Premultiplied& p)
+{
+    auto ch = [](double v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
+    uint32_t a = ch(p.a);
+    // A premultiplied channel never exceeds its alpha.
+    auto under = [a, &ch](double v) { return std::min(ch(v), a); };
+    return a << 24 | under(p.r) << 16 | under(p.g) << 8 | under(p.b);
+}
+
+double toLinear(double c)
+{
+    c /= 255;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double toDisplay(double c)
+{
+    c = c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+    return c * 255;
+}
+
+// In linear light the colours meet there; alpha blends as it stands.
+uint32_t blendInLinearLight(Rgba from, Rgba to, double t)
+{
+    auto mix = [t](uint8_t x, uint8_t y) { return toDisplay(toLinear(x) + (toLinear(y) - toLinear(x)) * t); };
+    double a = from.a + (to.a - from.a) * t;
+    double k = a / 255;
+    return pack({a, mix(from.r, to.r) * k, mix(from.g, to.g) * k, mix(from.b, to.b) * k});
+}
+
+// Premultiplied colours `d` of `span` steps from x towards y, rounded.
+uint32_t blendPremultiplied(uint32_t x, uint32_t y, int d, int span)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        int from = int((x >> shift) & 0xff), to = int((y >> shift) & 0xff);
+        out |= uint32_t((from * (span - d) + to * d + span / 2) / span) << shift;
+    }
+    return out;
+}
+
+} // namespace
+
+GradientRamp gradientRamp(const Gradient& gradient, const ColorTransform& colors)
+{
+    GradientRamp ramp;
+    const GradientStops& stops = gradient.stops;
+    if (stops.empty()) {
+        ramp.fill(pack(premultiply(colors.apply(Rgba{0, 0, 0, 255}))));
+        return ramp;
+    }
+    std::array<Rgba, GradientStops::capacity> transformed;
+    std::array<uint32_t, GradientStops::capacity> premultiplied;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        transformed[i] = colors.apply(stops[i].color);
+        premultiplied[i] = pack(premultiply(transformed[i]));
+    }
+    const bool linearLight = gradient.interpolation == Interpolation::Linear;
+    size_t current = 0;
+    for (int k = 0; k < rampSize; ++k) {
+        if (k > stops[current].ratio && current + 1 < stops.size())
+            ++current;
+        const int ratio = stops[current].ratio;
+        if (current == 0 || k >= ratio) {
+            ramp[size_t(k)] = premultiplied[current];
+            continue;
+        }
+        // The walk passed the previous stop's ratio to get here, so that
+        // ratio lies below k and k below this one's.
+        const int previous = stops[current - 1].ratio;
+        ramp[size_t(k)] = linearLight
+            ? blendInLinearLight(transformed[current - 1], transformed[current], double(k - previous) / (ratio - previous))
+            : blendPremultiplied(premultiplied[current - 1], premultiplied[current], k - previous, ratio - previous);
+    }
+    return ramp;
+}
+
+bool isUniform(const GradientRamp& ramp)
+{
+    return std::all_of(ramp.begin(), ramp.end(), [&](uint32_t c) { return c == ramp.front(); });
+}
+
+} // namespace quirven::movie
