@@ -48,6 +48,11 @@ void PaperListPage::Form_Load()
 void PaperListPage::Form_MouseMove()
 {
     const QColor colour = shell::toColor(layouts::TitleColour);
+    if (!list_.resetOrder.empty()) {
+        for (const char* control : list_.resetOrder)
+            label(control)->setForeColor(colour);
+        return;
+    }
     for (const layouts::PaperTitle& title : list_.titles)
         label(title.control)->setForeColor(colour);
 }

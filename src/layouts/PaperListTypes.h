@@ -35,6 +35,9 @@ struct PaperList {
     int titleLeft = 0;                 // twips, the same for every title
     FontSpec titleFont{};
     std::span<const PaperTitle> titles;
+    // Controls in the order the bare page's MouseMove sets them back to
+    // TitleColour, where that is not the order of `titles`.
+    std::span<const char* const> resetOrder{};
 };
 
 inline constexpr FontSpec TitleFont{"Gill Sans MT", 9.75, true};

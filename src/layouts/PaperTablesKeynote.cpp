@@ -33,6 +33,9 @@ constexpr PaperTitle Titles[] = {
      .prefix = "\\pdf\\Magistrales\\Magistral", .author = "Ledesma", .suffix = "1.pdf"},
 };
 
+// The names do not follow the places on the page; the reset goes by name.
+constexpr const char* ResetOrder[] = {"DOC1", "DOC2", "DOC3", "DOC4", "DOC5"};
+
 constexpr PaperList List{
     .caption = "Ponencias magistrales",
     .clientWidth = 14520,
@@ -43,6 +46,7 @@ constexpr PaperList List{
     .titleLeft = 4080,
     .titleFont = TitleFont,
     .titles = Titles,
+    .resetOrder = ResetOrder,
 };
 
 } // namespace

@@ -78,15 +78,18 @@ public:
 private:
     bool readControlTag(uint16_t code, ByteReader& tag, Timeline& timeline, Frame& frame)
     {
+        // Tags are built in place in the frame's list: moving a finished
+        // variant in makes GCC 12 see the other alternative as uninitialised.
+        auto& tags = frame.displayTags;
         switch (code) {
-        case PlaceObjectTag: frame.displayTags.push_back(readPlaceObject(tag, 1)); return true;
-        case PlaceObject2: frame.displayTags.push_back(readPlaceObject(tag, 2)); return true;
-        case PlaceObject3: frame.displayTags.push_back(readPlaceObject(tag, 3)); return true;
+        case PlaceObjectTag: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 1)); return true;
+        case PlaceObject2: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 2)); return true;
+        case PlaceObject3: tags.emplace_back(std::in_place_type<PlaceObject>, readPlaceObject(tag, 3)); return true;
         case RemoveObjectTag:
             tag.u16();
-            frame.displayTags.push_back(RemoveObject{tag.u16()});
+            tags.emplace_back(std::in_place_type<RemoveObject>, RemoveObject{tag.u16()});
             return true;
-        case RemoveObject2: frame.displayTags.push_back(RemoveObject{tag.u16()}); return true;
+        case RemoveObject2: tags.emplace_back(std::in_place_type<RemoveObject>, RemoveObject{tag.u16()}); return true;
         case FrameLabel: {
             std::string label = tag.string();
             tag.skip(tag.remaining()); // named anchor flag

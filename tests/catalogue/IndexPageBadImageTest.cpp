@@ -82,7 +82,7 @@ TEST_P(IndexBadHoverImage, ImageKeepsItsPictureAndOneLineNamesTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, IndexBadHoverImage, ::testing::ValuesIn(BadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quirven::testing::index

@@ -59,7 +59,7 @@ TEST_P(IndexClick, LeadsToItsPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, IndexClick, ::testing::ValuesIn(ClickTargets),
-                         [](const auto& info) { return std::string(info.param.control); });
+                         [](const auto& tested) { return std::string(tested.param.control); });
 
 } // namespace
 } // namespace quirven::testing::index

@@ -82,7 +82,7 @@ TEST_P(LeftWindowInput, ReachesNoPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LeftWindowInput, ::testing::ValuesIn(LateInputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace quirven::testing::lists

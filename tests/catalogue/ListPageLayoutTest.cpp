@@ -2,6 +2,7 @@
 
 #include "catalogue/PaperListPage.h"
 #include "layouts/StoredPictures.h"
+#include "movie/PixelDifference.h"
 #include "platform/PictureBox.h"
 #include "shell/ControlFactory.h"
 
@@ -102,10 +103,12 @@ TEST_P(ListPageLayout, BackgroundAndIcon)
     const QColor expectedColour = expected().background ? background.pixelColor(probe) : QColor(Qt::white);
     EXPECT_EQ(shown.pixelColor(probe), expectedColour);
 
+    // The icon comes back from a pixmap premultiplied, rounded by whichever
+    // of Qt's code paths suits the processor: a level a channel is allowed.
     const QImage icon = current().window()->windowIcon().pixmap(QSize(32, 32)).toImage();
     const QImage wanted = layouts::storedPicture(expected().handOverButtons ? "icon" : "hand-cursor");
-    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
-              wanted.scaled(icon.size()).convertToFormat(QImage::Format_ARGB32));
+    ASSERT_EQ(icon.size(), wanted.size());
+    EXPECT_EQ(movie::test::differingPixels(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), wanted, 1), 0);
 }
 
 TEST_P(ListPageLayout, NavigationButtonsLeadToTheirPages)

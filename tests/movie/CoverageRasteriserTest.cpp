@@ -130,7 +130,7 @@ TEST_P(KnownAreas, CoverageMatchesTheArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, KnownAreas, ::testing::ValuesIn(areaCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 // Running a path leaves nothing behind for the next one.
 TEST(CoverageRasteriser, StartsEachPathClean)
@@ -280,6 +280,6 @@ TEST_P(LikeQt, FillsAsQtDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paints, LikeQt, ::testing::ValuesIn(paintCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 } // namespace

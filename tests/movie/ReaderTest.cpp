@@ -92,8 +92,9 @@ TEST_P(PlaceFields, ReadFromRealBytes)
     EXPECT_EQ(p.characterId, c.expected.characterId);
     EXPECT_EQ(p.matrix, c.expected.matrix);
     EXPECT_EQ(p.hasColorTransform, c.expected.hasColorTransform);
-    if (c.expected.hasColorTransform)
+    if (c.expected.hasColorTransform) {
         EXPECT_EQ(p.colorTransform, c.expected.colorTransform);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, PlaceFields, ::testing::ValuesIn(placeCases));
@@ -215,8 +216,8 @@ TEST_P(MalformedFile, GivesItsOwnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedFile, ::testing::ValuesIn(malformedCases()),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& tested) {
+                             std::string n = tested.param.name;
                              for (char& ch : n)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

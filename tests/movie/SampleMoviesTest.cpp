@@ -34,8 +34,8 @@ TEST_P(SampleMovie, LoadsAndMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, SampleMovie, ::testing::ValuesIn(quirven::swfwriter::sampleMovieNames()),
-                         [](const auto& info) {
-                             std::string n = info.param.toStdString();
+                         [](const auto& tested) {
+                             std::string n = tested.param.toStdString();
                              for (char& ch : n)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -3,98 +3,33 @@
 // kept pixels are used) is compared with a new one at every frame.
 #include "PixelDifference.h"
 
+#include "movie/KeptPixelMovies.h"
 #include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 #include "movie/ShapePixelCache.h"
-#include "swfwriter/SwfWriter.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 using namespace quirven::movie;
+using namespace quirven::testing;
 using quirven::movie::test::differingPixels;
-namespace sw = quirven::swfwriter;
 
 namespace {
 
-// A shape tinted anew each frame beside an untinted copy of itself, two
-// morphs whose ratios change (for more frames than the renderer keeps morph
-// ratios), a shape moving by fractions of a pixel, and one growing.
-constexpr int changingFrames = 140;
-
-std::vector<uint8_t> changingMovie()
-{
-    sw::SwfWriter w(8000, 6000, 12);
-    w.background({250, 250, 245});
-    sw::ShapeBuilder disc;
-    disc.fills({sw::FillSpec::gradient(sw::FillSpec::Kind::Radial, {0.05, 0, 0, 0.05, 0, 0},
-                                       {{0, {255, 220, 0}}, {255, {30, 0, 160}}})})
-        .lines({{40, {10, 10, 10}}})
-        .style(0, 1, 1)
-        .moveTo(800, 0)
-        .curveTo(800, 800, 0, 800)
-        .curveTo(-800, 800, -800, 0)
-        .curveTo(-800, -800, 0, -800)
-        .curveTo(800, -800, 800, 0);
-    w.defineShape(1, disc);
-    sw::ShapeBuilder from, to;
-    from.style(0, 1, 0).rectangle(0, 0, 1000, 600);
-    to.style(0, 1, 0).rectangle(200, -300, 500, 1400);
-    w.defineMorphShape(2, from, to, {{{200, 0, 0, 255}, {0, 0, 220, 128}}});
-    for (int frame = 0; frame < changingFrames; ++frame) {
-        auto at = [&](uint16_t depth, uint16_t id, sw::Transform m) {
-            sw::Placement p;
-            p.depth = depth;
-            p.characterId = frame == 0 ? id : 0;
-            p.move = frame > 0;
-            p.hasMatrix = true;
-            p.matrix = m;
-            return p;
-        };
-        sw::Placement tinted = at(1, 1, sw::Transform::translate(1000, 1000));
-        tinted.hasColorTransform = true;
-        tinted.colorTransform.multR = int16_t(256 - frame % 12 * 20);
-        tinted.colorTransform.addB = int16_t(frame % 12 * 15);
-        w.place(tinted);
-        if (frame == 0)
-            w.place(at(2, 1, sw::Transform::translate(3000, 1000)));
-        sw::Placement morph = at(3, 2, sw::Transform::translate(5000, 500));
-        morph.ratio = frame * 400;
-        w.place(morph);
-        morph = at(6, 2, sw::Transform::translate(5500, 3000));
-        morph.ratio = 65535 - frame * 400;
-        w.place(morph);
-        w.place(at(4, 1, sw::Transform::translate(1000 + frame % 30 * 7, 3500 + frame % 30 * 13)));
-        double grow = 0.5 + frame % 12 * 0.07;
-        w.place(at(5, 1, {grow, 0, 0, grow, 4000, 4000}));
-        w.showFrame();
-    }
-    return w.bytes();
-}
-
 struct WarmCase {
     const char* name;
-    std::shared_ptr<const Movie> (*load)();
+    std::vector<uint8_t> (*bytes)();
     uint32_t frames;
 };
 
-std::shared_ptr<const Movie> corpusMovie(const char* file)
-{
-    return loadMovieFile(QStringLiteral(QUIRVEN_SHARED_DIR "/swf-corpus/") + file);
-}
-
 const WarmCase warmCases[] = {
-    {"changing", [] { return readMovie(changingMovie()).movie; }, changingFrames},
-    {"color_transform", [] { return corpusMovie("color-transform-add80.swf"); }, 11},
-    {"morph_gradient", [] { return corpusMovie("morph-gradient-8.swf"); }, 11},
-    {"morph_end", [] { return corpusMovie("morph-end-8.swf"); }, 11},
-    {"clip_change", [] { return corpusMovie("clip-change-forward-8.swf"); }, 11},
-    {"mask_and_clip", [] { return corpusMovie("mask-and-clip-0-8.swf"); }, 11},
-    {"blend_multiply", [] { return corpusMovie("blend-mode-multiply-8.swf"); }, 11},
-    {"replace_shape", [] { return corpusMovie("replace-movie-shape-7.swf"); }, 11},
-    {"strokes_scale", [] { return corpusMovie("simple_shapes_strokes_scale.swf"); }, 2},
-    {"lossless_alpha", [] { return corpusMovie("image-lossless-alpha.swf"); }, 11},
+    {"changing", changingMovie, changingFrames},
+    {"tinted_bitmaps", tintedBitmapsMovie, keptPixelFrames},
+    {"gradient_morphs", gradientMorphsMovie, keptPixelFrames},
+    {"clips", clipsMovie, keptPixelFrames},
+    {"multiply", multiplyMovie, keptPixelFrames},
+    {"replaced_shapes", replacedShapesMovie, keptPixelFrames},
+    {"scaled_strokes", scaledStrokesMovie, keptPixelFrames},
 };
 
 void PrintTo(const WarmCase& c, std::ostream* os) { *os << c.name; }
@@ -104,7 +39,7 @@ class KeptShapePixels : public ::testing::TestWithParam<WarmCase> {};
 TEST_P(KeptShapePixels, LookAsShapesDrawnAfresh)
 {
     const WarmCase& c = GetParam();
-    auto movie = c.load();
+    auto movie = readMovie(c.bytes()).movie;
     ASSERT_TRUE(movie) << c.name;
     MoviePlayer player(movie);
     MovieRenderer warm(movie);
@@ -121,13 +56,14 @@ TEST_P(KeptShapePixels, LookAsShapesDrawnAfresh)
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, KeptShapePixels, ::testing::ValuesIn(warmCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ShapePixelCache, StaysWithinItsCountAndPixelBudget)
 {
     ShapePixelCache cache;
     ShapeGeometry geometry;
-    ShapePixelKey key{&geometry};
+    ShapePixelKey key;
+    key.geometry = &geometry;
     bool seen = false;
     for (int i = 0; i < int(ShapePixelCache::maxEntries) + 500; ++i) {
         key.withinPixelX = i / 16384.0;

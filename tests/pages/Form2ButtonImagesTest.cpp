@@ -144,8 +144,9 @@ TEST_P(Form2BadImage, ButtonKeepsItsStoredPictureAndLoadGoesOn)
     const std::pair<const char*, const char*> loaded[] = {
         {"Menu", "Botones/MENU1.bmp"}, {"Atras", "Botones/A1.bmp"}, {"ADELANTE", "Botones/AD1.bmp"}};
     for (const auto& [control, file] : loaded) {
-        if (qstrcmp(control, row.control) != 0)
+        if (qstrcmp(control, row.control) != 0) {
             EXPECT_EQ(shown(control), image(file)) << control;
+        }
     }
 }
 

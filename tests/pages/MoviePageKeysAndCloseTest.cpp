@@ -40,6 +40,6 @@ TEST_P(MoviePageFrame, ClosingTheWindowEndsTheProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, MoviePageFrame, ::testing::ValuesIn(Pages),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& tested) { return std::string(tested.param); });
 
 } // namespace

@@ -75,6 +75,6 @@ TEST_P(MoviePageShow, StandsAtPageSizeWithItsMovieBeneathTheButtonRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, MoviePageShow, ::testing::ValuesIn(Members),
-                         [](const auto& info) { return std::string(info.param.page); });
+                         [](const auto& tested) { return std::string(tested.param.page); });
 
 } // namespace

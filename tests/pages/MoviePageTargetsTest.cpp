@@ -63,12 +63,13 @@ TEST_P(MoviePageTarget, ClickOnButtonShowsItsTargetAtTheTop)
 
     EXPECT_STREQ(current().name(), row.target);
     EXPECT_EQ(current().window()->topTwips(), 0);
-    if (&left != &current())
+    if (&left != &current()) {
         EXPECT_FALSE(left.isLoaded());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MoviePageTarget, ::testing::ValuesIn(Moves), [](const auto& info) {
-    return std::string(info.param.page) + "_" + info.param.button;
+INSTANTIATE_TEST_SUITE_P(Buttons, MoviePageTarget, ::testing::ValuesIn(Moves), [](const auto& tested) {
+    return std::string(tested.param.page) + "_" + tested.param.button;
 });
 
 // The tour goes on by real clicks from page to page, each left page

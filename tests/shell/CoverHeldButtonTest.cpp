@@ -49,7 +49,7 @@ TEST_P(CoverHeldButton, MovesGoToWhatIsUnderThePointer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cover, CoverHeldButton, ::testing::ValuesIn(HeldMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(CoverTest, AHeldButtonDraggedOffThePageGivesNoMoveToTheButtonThatTookThePress)
 {

@@ -16,8 +16,9 @@ TEST_F(CoverTest, TheCoverDrawsItsBackgroundButtonsAndCaptions)
     EXPECT_EQ(screen.pixel(BarePage), background.pixel(BarePage));
     EXPECT_EQ(screen.pixel(998, 40), background.pixel(998, 40));
     // right of the picture's 999 columns the page is white
-    if (screen.width() > 1005)
+    if (screen.width() > 1005) {
         EXPECT_EQ(screen.pixel(1005, 40), qRgb(255, 255, 255));
+    }
 
     // B3's image at B3's place (10560, 4800 twips = 704, 320 pixels)
     const QImage b1 = image("Botones/B1.bmp");

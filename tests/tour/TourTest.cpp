@@ -91,8 +91,9 @@ protected:
             return false;
         }
         click(control);
-        if (navigator().current())
+        if (navigator().current()) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(current().window()));
+        }
         return true;
     }
 
@@ -189,7 +190,7 @@ TEST_P(MenuOfEveryPage, LeadsToTheCover)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, MenuOfEveryPage, ::testing::ValuesIn(Forward),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& tested) { return std::string(tested.param); });
 
 } // namespace
 } // namespace quirven::testing

@@ -112,7 +112,8 @@ void ShapeBuilder::encodeStyles(BitWriter& out, const Group& group, int version)
     for (const LineSpec& l : group.lines) {
         out.u16(l.width);
         if (version >= 4) {
-            out.u8(0); // round caps and joins, no fill, scaled both ways
+            // Round caps and joins, no fill.
+            out.u8(uint8_t((l.noHScale ? 0x04 : 0) | (l.noVScale ? 0x02 : 0)));
             out.u8(0);
             out.rgba(l.color);
         } else {

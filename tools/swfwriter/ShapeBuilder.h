@@ -45,6 +45,8 @@ struct FillSpec {
 struct LineSpec {
     uint16_t width = 20;
     Color color;
+    // DefineShape4 only: a width that keeps to the stage across the object's scale.
+    bool noHScale = false, noVScale = false;
 };
 
 // Builds a shape's outline with absolute twips coordinates and encodes it

@@ -127,16 +127,38 @@ void SwfWriter::defineShape(uint16_t id, const ShapeBuilder& shape, int version)
 void SwfWriter::defineMorphShape(uint16_t id, const ShapeBuilder& start, const ShapeBuilder& end,
                                  const std::vector<std::pair<Color, Color>>& solidFills)
 {
+    std::vector<std::pair<FillSpec, FillSpec>> fills;
+    for (const auto& [a, b] : solidFills)
+        fills.emplace_back(FillSpec::solid(a), FillSpec::solid(b));
+    defineMorphShape(id, start, end, fills);
+}
+
+void SwfWriter::defineMorphShape(uint16_t id, const ShapeBuilder& start, const ShapeBuilder& end,
+                                 const std::vector<std::pair<FillSpec, FillSpec>>& fills)
+{
     BitWriter w;
     w.u16(id);
     w.rect(start.minX(), start.maxX(), start.minY(), start.maxY());
     w.rect(end.minX(), end.maxX(), end.minY(), end.maxY());
     BitWriter styles;
-    styles.u8(uint8_t(solidFills.size()));
-    for (const auto& [a, b] : solidFills) {
-        styles.u8(0);
-        styles.rgba(a);
-        styles.rgba(b);
+    styles.u8(uint8_t(fills.size()));
+    for (const auto& [a, b] : fills) {
+        styles.u8(uint8_t(a.kind));
+        if (a.kind == FillSpec::Kind::Solid) {
+            styles.rgba(a.color);
+            styles.rgba(b.color);
+            continue;
+        }
+        styles.matrix(a.matrix);
+        styles.matrix(b.matrix);
+        const size_t stops = std::min(a.stops.size(), b.stops.size());
+        styles.u8(uint8_t(stops));
+        for (size_t i = 0; i < stops; ++i) {
+            styles.u8(a.stops[i].ratio);
+            styles.rgba(a.stops[i].color);
+            styles.u8(b.stops[i].ratio);
+            styles.rgba(b.stops[i].color);
+        }
     }
     styles.u8(0); // no lines
     BitWriter startEdges;

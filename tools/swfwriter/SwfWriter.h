@@ -82,6 +82,10 @@ public:
     void defineShape(uint16_t id, const ShapeBuilder& shape, int version = 3);
     void defineMorphShape(uint16_t id, const ShapeBuilder& start, const ShapeBuilder& end,
                           const std::vector<std::pair<Color, Color>>& solidFills);
+    // Fills as (start, end) pairs of one kind, solid or gradient; a gradient's
+    // ends have the same number of stops.
+    void defineMorphShape(uint16_t id, const ShapeBuilder& start, const ShapeBuilder& end,
+                          const std::vector<std::pair<FillSpec, FillSpec>>& fills);
     void defineSprite(uint16_t id, const TagStream& body, uint16_t frameCount);
     void defineLossless(uint16_t id, int width, int height, const std::vector<uint32_t>& argb, bool withAlpha);
     void defineJpeg2(uint16_t id, const std::vector<uint8_t>& jpeg);
