@@ -2,6 +2,7 @@
 // the window of the page on screen is closed.
 #include "AllPages.h"
 #include "platform/ErrorReport.h"
+#include "platform/Allocator.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    quirven::platform::keepMemoryFlatOverPageMoves();
     QApplication app(argc, argv);
     // The clock's texts follow the user's regional format.
     std::setlocale(LC_ALL, "");

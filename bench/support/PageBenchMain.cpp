@@ -1,5 +1,6 @@
 // The page benchmarks run the real navigator on Qt's offscreen platform.
 #include "AllPages.h"
+#include "platform/Allocator.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    quirven::platform::keepMemoryFlatOverPageMoves();
     QApplication app(argc, argv);
     quirven::platform::installFontSubstitutes();
     quirven::registerAllPages();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quirven::movie {
 
@@ -23,7 +24,33 @@ MovieControl::MovieControl(const MovieSettings& settings, QWidget* parent)
     connect(clock_, &QTimer::timeout, this, &MovieControl::advanceFrame);
 }
 
-MovieControl::~MovieControl() = default;
+namespace {
+
+// One page is on screen at a time and each shows a movie control of nearly
+// the same size, so the frame buffer of the control just destroyed serves the
+// next one. Several megabytes made afresh on every page move would leave the
+// allocator holding freed memory it does not give back.
+QImage& spareFrame()
+{
+    static QImage spare;
+    return spare;
+}
+
+QImage frameBuffer(QSize size)
+{
+    QImage& spare = spareFrame();
+    if (spare.size() == size && spare.isDetached())
+        return std::exchange(spare, QImage());
+    return QImage(size, QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+MovieControl::~MovieControl()
+{
+    if (!frame_.isNull())
+        spareFrame() = std::exchange(frame_, QImage());
+}
 
 void MovieControl::clear()
 {
@@ -31,7 +58,7 @@ void MovieControl::clear()
     player_.reset();
     renderer_.reset();
     model_.reset();
-    frame_ = QImage();
+    spareFrame() = std::exchange(frame_, QImage());
     frameStale_ = true;
 }
 
@@ -178,7 +205,7 @@ QRectF MovieControl::stageRect() const
 void MovieControl::renderFrame()
 {
     if (frame_.size() != size()) {
-        frame_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        frame_ = frameBuffer(size());
         frameStale_ = true;
     }
     if (!frameStale_ || frame_.isNull())
