@@ -21,16 +21,19 @@ enum TagCode : uint16_t {
     DefineMorphShape2 = 84, DefineBitsJpeg4 = 90,
 };
 
-std::vector<uint8_t> inflateBody(std::span<const uint8_t> compressed, size_t declared, std::vector<std::string>& warnings)
+// The body goes straight into room of its declared size, left uncleared:
+// the stream fills what is read, and clearing a megabyte first showed.
+std::span<const uint8_t> inflateBody(std::span<const uint8_t> compressed, size_t declared,
+                                     std::unique_ptr<uint8_t[]>& room, std::vector<std::string>& warnings)
 {
-    std::vector<uint8_t> out;
-    Inflated inflated = inflateInto(compressed, out, declared);
+    room = std::make_unique_for_overwrite<uint8_t[]>(declared);
+    Inflated inflated = inflateInto(compressed, std::span<uint8_t>(room.get(), declared));
     if (inflated.damaged) {
         if (inflated.produced == 0)
             throw FormatError(ReadError::BadCompressedData, "has corrupt compressed data");
         warnings.push_back("compressed data is corrupt after " + std::to_string(inflated.produced) + " bytes");
     }
-    return out;
+    return {room.get(), inflated.produced};
 }
 
 class MovieBuilder {
@@ -61,8 +64,12 @@ public:
             ReadContext where{"tag", code, body.position()};
             ByteReader tag(body.take(length), where);
             if (code == ShowFrame) {
+                // Frames of one movie tend to hold alike numbers of tags;
+                // room for as many as the last saves the list's regrowth.
+                size_t lastCount = pending.displayTags.size();
                 timeline.frames.push_back(std::move(pending));
                 pending = Frame{};
+                pending.displayTags.reserve(lastCount);
                 continue;
             }
             if (!readControlTag(code, tag, timeline, pending) && (inSprite || !readDefinitionTag(code, tag)))
@@ -217,15 +224,14 @@ ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
             throw FormatError(ReadError::UnsupportedCompression, "uses LZMA compression, which this player does not read");
         uint32_t declared = uint32_t(file[4]) | uint32_t(file[5]) << 8 | uint32_t(file[6]) << 16 | uint32_t(file[7]) << 24;
         size_t bodySize = declared >= 8 ? declared - 8 : 0;
-        std::vector<uint8_t> inflated;
+        std::unique_ptr<uint8_t[]> inflated;
         std::vector<std::string> warnings;
         std::span<const uint8_t> body = file.subspan(8);
         if (compressed) {
             if (bodySize > maxMovieBytes)
                 throw FormatError(ReadError::DeclaredSizeTooLarge,
                                   "declares " + std::to_string(declared) + " bytes, beyond the player's limit");
-            inflated = inflateBody(body, bodySize, warnings);
-            body = inflated;
+            body = inflateBody(body, bodySize, inflated, warnings);
         } else if (body.size() > maxMovieBytes) {
             throw FormatError(ReadError::DeclaredSizeTooLarge, "is larger than the player's limit");
         }
