@@ -16,6 +16,8 @@ struct Inflated {
 // to what came out. A stream that ends early or holds more than the room is
 // not damaged: the caller decides what a short or long stream means.
 Inflated inflateInto(std::span<const uint8_t> compressed, std::vector<uint8_t>& out, size_t room);
+// The same into room the caller holds, which it need not clear first.
+Inflated inflateInto(std::span<const uint8_t> compressed, std::span<uint8_t> room);
 
 // Exactly `size` bytes or false: to a bitmap a short stream is as bad as a broken one.
 inline bool inflateExactly(std::span<const uint8_t> compressed, std::vector<uint8_t>& out, size_t size)

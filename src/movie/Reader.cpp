@@ -21,21 +21,24 @@ enum TagCode : uint16_t {
     DefineMorphShape2 = 84, DefineBitsJpeg4 = 90,
 };
 
-std::vector<uint8_t> inflateBody(std::span<const uint8_t> compressed, size_t declared, std::vector<std::string>& warnings)
+// The body goes straight into room of its declared size, left uncleared:
+// the stream fills what is read, and clearing a megabyte first showed.
+std::span<const uint8_t> inflateBody(std::span<const uint8_t> compressed, size_t declared,
+                                     std::unique_ptr<uint8_t[]>& room, std::vector<std::string>& warnings)
 {
-    std::vector<uint8_t> out;
-    Inflated inflated = inflateInto(compressed, out, declared);
+    room = std::make_unique_for_overwrite<uint8_t[]>(declared);
+    Inflated inflated = inflateInto(compressed, std::span<uint8_t>(room.get(), declared));
     if (inflated.damaged) {
         if (inflated.produced == 0)
             throw FormatError(ReadError::BadCompressedData, "has corrupt compressed data");
         warnings.push_back("compressed data is corrupt after " + std::to_string(inflated.produced) + " bytes");
     }
-    return out;
+    return {room.get(), inflated.produced};
 }
 
 class MovieBuilder {
 public:
-    explicit MovieBuilder(Movie& movie) : movie_(movie) {}
+    explicit MovieBuilder(Movie& movie) : movie_(movie) { budget_.store = movie.store.get(); }
 
     void readTags(ByteReader& body, Timeline& timeline, bool inSprite)
     {
@@ -61,8 +64,12 @@ public:
             ReadContext where{"tag", code, body.position()};
             ByteReader tag(body.take(length), where);
             if (code == ShowFrame) {
+                // Frames of one movie tend to hold alike numbers of tags;
+                // room for as many as the last saves the list's regrowth.
+                size_t lastCount = pending.displayTags.size();
                 timeline.frames.push_back(std::move(pending));
                 pending = Frame{};
+                pending.displayTags.reserve(lastCount);
                 continue;
             }
             if (!readControlTag(code, tag, timeline, pending) && (inSprite || !readDefinitionTag(code, tag)))
@@ -204,8 +211,7 @@ private:
 ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
 {
     ReadResult result;
-    auto movie = std::make_shared<Movie>();
-    movie->source = source;
+    std::shared_ptr<Movie> movie;
     try {
         if (file.size() < 8)
             throw FormatError(file.size() >= 3 && (file[0] == 'F' || file[0] == 'C') && file[1] == 'W' && file[2] == 'S'
@@ -216,21 +222,26 @@ ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
             throw FormatError(ReadError::NotAMovie, "is not an SWF movie");
         if (file[0] == 'Z')
             throw FormatError(ReadError::UnsupportedCompression, "uses LZMA compression, which this player does not read");
-        movie->version = file[3];
-        movie->compressed = compressed;
         uint32_t declared = uint32_t(file[4]) | uint32_t(file[5]) << 8 | uint32_t(file[6]) << 16 | uint32_t(file[7]) << 24;
         size_t bodySize = declared >= 8 ? declared - 8 : 0;
-        std::vector<uint8_t> inflated;
+        std::unique_ptr<uint8_t[]> inflated;
+        std::vector<std::string> warnings;
         std::span<const uint8_t> body = file.subspan(8);
         if (compressed) {
             if (bodySize > maxMovieBytes)
                 throw FormatError(ReadError::DeclaredSizeTooLarge,
                                   "declares " + std::to_string(declared) + " bytes, beyond the player's limit");
-            inflated = inflateBody(body, bodySize, movie->warnings);
-            body = inflated;
+            body = inflateBody(body, bodySize, inflated, warnings);
         } else if (body.size() > maxMovieBytes) {
             throw FormatError(ReadError::DeclaredSizeTooLarge, "is larger than the player's limit");
         }
+        // Shapes and their dictionary entries take about seven times their
+        // bytes in the file; a store started near that grows in few steps.
+        movie = std::make_shared<Movie>(std::clamp<size_t>(body.size() * 4, 16384, size_t(64) << 20));
+        movie->source = source;
+        movie->version = file[3];
+        movie->compressed = compressed;
+        movie->warnings = std::move(warnings);
         ByteReader in(body, "header");
         try {
             movie->stage = in.rect();
@@ -240,8 +251,8 @@ ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
             throw FormatError(ReadError::TruncatedHeader, "is cut short in its header");
         }
         // Growing the dictionary one rehash at a time showed in load
-        // profiles; room for a character per 256 bytes saves most of them.
-        movie->dictionary.reserve(std::min<size_t>(body.size() / 256, 65536));
+        // profiles; room for a character per 128 bytes saves most of them.
+        movie->dictionary.reserve(std::min<size_t>(body.size() / 128, 65536));
         MovieBuilder builder(*movie);
         builder.readTags(in, movie->timeline, false);
     } catch (const FormatError& e) {

@@ -1,6 +1,7 @@
 #include "movie/ShapeGeometry.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 namespace quirven::movie {
@@ -66,7 +67,7 @@ class GeometryBuilder {
 public:
     explicit GeometryBuilder(ShapeGeometry& out) : out_(out) {}
 
-    void build(const std::vector<ShapeRecord>& records, const std::vector<StyleGroup>& groups)
+    void build(std::span<const ShapeRecord> records, std::span<const StyleGroup> groups)
     {
         if (groups.empty())
             return;
@@ -156,7 +157,7 @@ private:
     {
         fills_ = ShapeLayer{};
         fills_.kind = ShapeLayer::Kind::Fill;
-        fills_.fills = group.fills;
+        fills_.fills.assign(group.fills.begin(), group.fills.end());
         fills_.styleBoxes.assign(group.fills.size(), QRectF());
         lines_.assign(group.lines.size(), {});
     }
@@ -221,7 +222,7 @@ namespace {
 
 // Walks an edge list keeping the pen's absolute position.
 struct EdgeCursor {
-    const std::vector<ShapeRecord>& records;
+    std::span<const ShapeRecord> records;
     size_t index = 0;
     double x = 0, y = 0;
 
@@ -318,7 +319,7 @@ ShapeGeometry buildGeometry(const MorphShapeCharacter& morph, double t)
         endCursor.y = b.ay;
     }
     ShapeGeometry geometry;
-    GeometryBuilder(geometry).build(blended, {group});
+    GeometryBuilder(geometry).build(blended, std::span(&group, 1));
     return geometry;
 }
 

@@ -124,7 +124,7 @@ void readLineStyleInto(ByteReader& in, int shapeVersion, LineStyle& l)
 
 StyleGroup readStyleGroup(ByteReader& in, int shapeVersion, ReadBudget& budget)
 {
-    StyleGroup group;
+    StyleGroup group(budget.store);
     uint32_t fillCount = readStyleCount(in, shapeVersion, budget);
     group.fills.reserve(fillCount);
     for (uint32_t i = 0; i < fillCount; ++i)
@@ -138,14 +138,15 @@ StyleGroup readStyleGroup(ByteReader& in, int shapeVersion, ReadBudget& budget)
 
 // Reads records up to the end record. New style arrays go to `groups`
 // when given; morph shapes and glyphs have none.
-std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudget& budget,
-                                     std::vector<StyleGroup>* groups)
+template <class Records>
+void readRecordsInto(Records& out, ByteReader& in, int shapeVersion, ReadBudget& budget,
+                     std::pmr::vector<StyleGroup>* groups)
 {
     in.align();
     unsigned fillBits = in.bits(4);
     unsigned lineBits = in.bits(4);
-    // Records gather in a buffer kept between shapes, so each shape makes
-    // one allocation of its exact size instead of a growing vector's many.
+    // Records gather in a buffer kept between shapes, so each shape takes
+    // room of its exact size instead of a growing vector's many.
     // A buffer left large by a huge shape is let go rather than kept.
     thread_local std::vector<ShapeRecord> gathered;
     gathered.clear();
@@ -217,10 +218,9 @@ std::vector<ShapeRecord> readRecords(ByteReader& in, int shapeVersion, ReadBudge
     }
     budget.spendRecords(in, spent);
     in.align();
-    std::vector<ShapeRecord> exact(records.begin(), records.end());
+    out.assign(records.begin(), records.end());
     if (gathered.capacity() > 65536)
         std::vector<ShapeRecord>().swap(gathered);
-    return exact;
 }
 
 MorphFillStyle readMorphFill(ByteReader& in)
@@ -306,24 +306,24 @@ MorphLineStyle readMorphLine(ByteReader& in, int morphVersion)
 
 ShapeCharacter readShape(ByteReader& in, int shapeVersion, ReadBudget& budget)
 {
-    ShapeCharacter shape;
-    shape.bounds = in.rect();
+    // The outline is made in place: assigning one would copy it out of the store.
+    ShapeCharacter shape{in.rect(), ShapeOutline(budget.store)};
     if (shapeVersion >= 4) {
         in.rect(); // edge bounds
         in.u8();   // scaling strokes and winding flags
     }
     shape.outline.styleGroups.reserve(1);
     shape.outline.styleGroups.push_back(readStyleGroup(in, shapeVersion, budget));
-    shape.outline.records = readRecords(in, shapeVersion, budget, &shape.outline.styleGroups);
+    readRecordsInto(shape.outline.records, in, shapeVersion, budget, &shape.outline.styleGroups);
     return shape;
 }
 
 ShapeOutline readBareOutline(ByteReader& in, int shapeVersion, ReadBudget& budget)
 {
-    ShapeOutline outline;
-    outline.styleGroups.emplace_back();
+    ShapeOutline outline(budget.store);
+    outline.styleGroups.emplace_back(budget.store);
     outline.styleGroups[0].fills.resize(1);
-    outline.records = readRecords(in, shapeVersion, budget, nullptr);
+    readRecordsInto(outline.records, in, shapeVersion, budget, nullptr);
     return outline;
 }
 
@@ -347,10 +347,10 @@ MorphShapeCharacter readMorphShape(ByteReader& in, int morphVersion, ReadBudget&
     morph.lines.reserve(lineCount);
     for (uint32_t i = 0; i < lineCount; ++i)
         morph.lines.push_back(readMorphLine(in, morphVersion));
-    morph.startRecords = readRecords(in, 3, budget, nullptr);
+    readRecordsInto(morph.startRecords, in, 3, budget, nullptr);
     if (endEdgesAt > in.position() && endEdgesAt <= in.bytes().size())
         in.skip(endEdgesAt - in.position());
-    morph.endRecords = readRecords(in, 3, budget, nullptr);
+    readRecordsInto(morph.endRecords, in, 3, budget, nullptr);
     return morph;
 }
 

@@ -3,6 +3,7 @@
 #include "movie/Styles.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 namespace quirven::movie {
@@ -30,15 +31,24 @@ struct ShapeRecord {
 };
 static_assert(sizeof(ShapeRecord) == 40);
 
+// A loaded movie keeps its shapes' arrays in one store of its own
+// (Movie::store): a heap block for each array of each shape, and their
+// frees when the movie went, were a third of a load's time. Arrays made
+// elsewhere, and copies, use the ordinary heap.
+
 // The style arrays in force from a StyleChange with new styles onwards.
 struct StyleGroup {
-    std::vector<FillStyle> fills;
-    std::vector<LineStyle> lines;
+    explicit StyleGroup(std::pmr::memory_resource* store = std::pmr::get_default_resource())
+        : fills(store), lines(store) {}
+    std::pmr::vector<FillStyle> fills;
+    std::pmr::vector<LineStyle> lines;
 };
 
 struct ShapeOutline {
-    std::vector<StyleGroup> styleGroups; // [0] is the shape's initial arrays
-    std::vector<ShapeRecord> records;
+    explicit ShapeOutline(std::pmr::memory_resource* store = std::pmr::get_default_resource())
+        : styleGroups(store), records(store) {}
+    std::pmr::vector<StyleGroup> styleGroups; // [0] is the shape's initial arrays
+    std::pmr::vector<ShapeRecord> records;
 };
 
 } // namespace quirven::movie

@@ -6,6 +6,7 @@
 #include "movie/ByteReader.h"
 #include "movie/Characters.h"
 
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct ReadBudget {
     size_t shapeRecordsLeft = 4'000'000;
     size_t styleEntriesLeft = 1'000'000;
     size_t glyphsLeft = 200'000;
+    // Where the shapes' arrays go: the movie's own store.
+    std::pmr::memory_resource* store = std::pmr::get_default_resource();
     void spendRecords(ByteReader& in, size_t n);
     void spendStyles(ByteReader& in, size_t n);
     void spendGlyphs(ByteReader& in, size_t n);

@@ -8,15 +8,16 @@ namespace {
 void readGlyphShapes(ByteReader& in, std::span<const uint8_t> table, const std::vector<uint32_t>& offsets,
                      uint32_t endOffset, FontCharacter& font, int shapeVersion, ReadBudget& budget)
 {
-    font.glyphs.resize(offsets.size());
+    // Each glyph is made around its outline: assigning an outline would
+    // copy it out of the movie's store.
+    font.glyphs.reserve(offsets.size());
     for (size_t i = 0; i < offsets.size(); ++i) {
         uint32_t from = offsets[i];
         uint32_t to = i + 1 < offsets.size() ? offsets[i + 1] : endOffset;
         if (from > to || to > table.size())
             in.fail(ReadError::RecordPastTag, "has a glyph outside the font");
         ByteReader glyph(table.subspan(from, to - from), in.where());
-        if (to > from)
-            font.glyphs[i].outline = readBareOutline(glyph, shapeVersion, budget);
+        font.glyphs.push_back(Glyph{to > from ? readBareOutline(glyph, shapeVersion, budget) : ShapeOutline(budget.store)});
     }
 }
 
