@@ -192,7 +192,7 @@ void MovieControl::renderFrame()
     frameStale_ = false;
 }
 
-void MovieControl::paintEvent(QPaintEvent*)
+void MovieControl::paintEvent(QPaintEvent* event)
 {
     const bool transparent = settings_.windowMode == WindowMode::Transparent;
     QColor background;
@@ -200,7 +200,7 @@ void MovieControl::paintEvent(QPaintEvent*)
         background = model_ ? model_->background.toQColor() : QColor(Qt::white);
     if (model_)
         renderFrame();
-    paintFrameOnWidget(*this, model_ ? frame_ : QImage(), QPoint(0, 0), background);
+    paintFrameOnWidget(*this, event->region(), model_ ? frame_ : QImage(), QPoint(0, 0), background);
 }
 
 void MovieControl::mouseMoveEvent(QMouseEvent* event)

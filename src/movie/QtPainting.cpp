@@ -170,13 +170,21 @@ void compositeWithQt(const Surface& surface, QImage layer, BlendMode blend)
     p.drawImage(0, 0, layer);
 }
 
-void paintFrameOnWidget(QWidget& widget, const QImage& frame, QPoint at, const QColor& background)
+void paintFrameOnWidget(QWidget& widget, const QRegion& region, const QImage& frame, QPoint at,
+                        const QColor& background)
 {
+    // Controls laid over the movie cut holes in the region to paint. Under
+    // such a clip Qt's raster engine blends span by span and hands the spans
+    // to its thread pool, which costs a page move more than the whole blit;
+    // one rectangle at a time it copies rows on this thread.
     QPainter p(&widget);
-    if (background.isValid())
-        p.fillRect(widget.rect(), background);
-    if (!frame.isNull())
-        p.drawImage(at, frame);
+    for (const QRect& rect : region) {
+        p.setClipRect(rect);
+        if (background.isValid())
+            p.fillRect(rect, background);
+        if (!frame.isNull())
+            p.drawImage(at, frame);
+    }
 }
 
 } // namespace quirven::movie

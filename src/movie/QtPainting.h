@@ -51,8 +51,9 @@ void drawTextWithQt(const Surface& surface, const QString& text, const TextField
 // surface with a blend mode.
 void compositeWithQt(const Surface& surface, QImage layer, BlendMode blend);
 
-// Paints `frame` at `at` on the widget during its paint event, after
-// filling the widget with `background` when that is valid.
-void paintFrameOnWidget(QWidget& widget, const QImage& frame, QPoint at, const QColor& background);
+// Paints `frame` at `at` on the widget during its paint event, over the
+// event's `region`, after filling it with `background` when that is valid.
+void paintFrameOnWidget(QWidget& widget, const QRegion& region, const QImage& frame, QPoint at,
+                        const QColor& background);
 
 } // namespace quirven::movie

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -145,12 +146,20 @@ void PageWindow::followFrame()
     move(centredLeft(), topPx_);
 }
 
-void PageWindow::paintEvent(QPaintEvent*)
+void PageWindow::paintEvent(QPaintEvent* event)
 {
+    // The controls on the page cut holes in the region to paint; under such
+    // a clip Qt's raster engine blends span by span on its thread pool, which
+    // costs a page move more than the whole picture. One rectangle at a time
+    // it copies rows on this thread.
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!background_.isNull())
-        painter.drawImage(QPoint(0, 0), background_);
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.fillRect(rect, Qt::white);
+        if (!background_.isNull())
+            painter.drawImage(QPoint(0, 0), background_);
+    }
+    painter.setClipping(false);
     for (const Shape& shape : shapes_)
         shape.paint(painter);
 }
