@@ -25,14 +25,17 @@ public:
         levels_.push_back({Level::Kind::Frame, nullptr, target, {}});
     }
 
-    void run(const DrawList& commands, const std::vector<std::optional<KeptShape>>& kept)
+    // `reach`, when given, holds the device pixels each command can touch
+    // (null: anywhere); a shape out of the surface's reach is passed by.
+    void run(const DrawList& commands, const std::vector<std::optional<KeptShape>>& kept,
+             const std::vector<QRectF>* reach = nullptr)
     {
         for (size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& cmd = commands[i];
             switch (cmd.kind) {
             case DrawCommand::Kind::Shape:
             case DrawCommand::Kind::Glyphs:
-                if (drawable())
+                if (drawable() && !(reach && (*reach)[i].isValid() && !(*reach)[i].intersects(deviceRect())))
                     shapes_.draw(surface(), cmd, kept[i] ? &*kept[i] : nullptr);
                 break;
             case DrawCommand::Kind::EditText:
@@ -181,6 +184,9 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
     // bitmaps) is made first, shape by shape among the painters: made by
     // the bands themselves, a shape across two bands was made twice and a
     // bitmap held up every band that met it.
+    // A band passes by the shapes that cannot touch it (most of them)
+    // instead of asking the cache for their paints and outlines.
+    std::vector<QRectF> reach(commands.size());
     std::atomic<size_t> nextShape{0};
     std::barrier derived(painters);
     std::atomic<int> nextBand{0};
@@ -189,8 +195,7 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
         {
             ShapeDrawing shapes(cache, cache.rasteriser(size_t(painter)), antialias);
             for (size_t i = nextShape++; i < commands.size(); i = nextShape++)
-                if (!kept[i])
-                    shapes.derive(commands[i]);
+                reach[i] = kept[i] ? QRectF(kept[i]->at, kept[i]->image.size()) : shapes.derive(commands[i]);
         }
         derived.arrive_and_wait();
         for (int b = nextBand++; b < bands; b = nextBand++) {
@@ -198,7 +203,7 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
             QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
                         target.bytesPerLine(), target.format());
             FramePainter(Surface{&band, QPoint(0, top)}, cache, cache.rasteriser(size_t(painter)), antialias)
-                .run(commands, kept);
+                .run(commands, kept, &reach);
         }
     };
     // Latches of the standard library, which race checkers see through.

@@ -1,6 +1,7 @@
 #include "movie/GradientRamp.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quirven::movie {
 
@@ -46,13 +47,25 @@ uint32_t blendInLinearLight(Rgba from, Rgba to, double t)
     return pack({a, mix(from.r, to.r) * k, mix(from.g, to.g) * k, mix(from.b, to.b) * k});
 }
 
+// 2^32 / span, rounded up, for spans 1..255: a numerator below 2^17 times
+// it, shifted down 32, is its quotient exactly (the error stays below
+// 2^-15, under the 1/span a remainder leaves). Four divisions an entry were
+// most of the time a ramp took, and a first frame makes hundreds of ramps.
+constexpr auto reciprocals = [] {
+    std::array<uint64_t, rampSize> r{};
+    for (uint64_t span = 1; span < rampSize; ++span)
+        r[span] = (uint64_t(1) << 32) / span + 1;
+    return r;
+}();
+
 // Premultiplied colours `d` of `span` steps from x towards y, rounded.
 uint32_t blendPremultiplied(uint32_t x, uint32_t y, int d, int span)
 {
+    const uint64_t reciprocal = reciprocals[size_t(span)];
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         int from = int((x >> shift) & 0xff), to = int((y >> shift) & 0xff);
-        out |= uint32_t((from * (span - d) + to * d + span / 2) / span) << shift;
+        out |= uint32_t((uint64_t(from * (span - d) + to * d + span / 2) * reciprocal) >> 32) << shift;
     }
     return out;
 }

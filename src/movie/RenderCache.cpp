@@ -6,27 +6,6 @@
 
 namespace quirven::movie {
 
-namespace {
-
-// The value under `key`, made when absent. Made outside the lock, since
-// stroking and ramps take a while and bands ask at once; two bands that
-// make the same value keep the first.
-template <class Map, class Key, class Make>
-const typename Map::mapped_type& derived(std::mutex& lock, Map& map, const Key& key, Make&& make)
-{
-    {
-        std::lock_guard held(lock);
-        auto it = map.find(key);
-        if (it != map.end())
-            return it->second;
-    }
-    auto value = make();
-    std::lock_guard held(lock);
-    return map.try_emplace(key, std::move(value)).first->second;
-}
-
-} // namespace
-
 RenderCache::RenderCache(std::shared_ptr<const Movie> movie) : movie_(std::move(movie)) {}
 
 RenderCache::~RenderCache() = default;
@@ -89,28 +68,28 @@ size_t RenderCache::PaintKeyHash::operator()(const PaintKey& k) const
 
 const Paint& RenderCache::paint(const FillStyle& fill, const ColorTransform& colors)
 {
-    return derived(derivedLock_, paints_, PaintKey{&fill, colors}, [&] {
+    return paints_.get(PaintKey{&fill, colors}, [&] {
         return paintOf(fill, colors, [this](uint16_t id, const ColorTransform& t) { return lockedBitmap(id, t); });
     });
 }
 
 const Paint& RenderCache::paint(const LineStyle& line, const ColorTransform& colors)
 {
-    return derived(derivedLock_, paints_, PaintKey{&line, colors}, [&] {
+    return paints_.get(PaintKey{&line, colors}, [&] {
         return paintOf(line, colors, [this](uint16_t id, const ColorTransform& t) { return lockedBitmap(id, t); });
     });
 }
 
 const QPainterPath& RenderCache::strokeOutline(const ShapeLayer& lines, double width)
 {
-    return derived(derivedLock_, strokeOutlines_, std::make_pair(static_cast<const void*>(&lines), width),
-                   [&] { return outlineOf(lines.path, lines.line, width); });
+    return strokeOutlines_.get(std::make_pair(static_cast<const void*>(&lines), width),
+                               [&] { return outlineOf(lines.path, lines.line, width); });
 }
 
 const QPainterPath& RenderCache::areaPath(const ShapeLayer& fills, uint16_t style)
 {
-    return derived(derivedLock_, areaPaths_, std::make_pair(static_cast<const void*>(&fills), style),
-                   [&] { return movie::areaPath(fills, style); });
+    return areaPaths_.get(std::make_pair(static_cast<const void*>(&fills), style),
+                          [&] { return movie::areaPath(fills, style); });
 }
 
 QImage RenderCache::lockedBitmap(uint16_t id, const ColorTransform& colors)

@@ -5,6 +5,7 @@
 #include "movie/CoverageRasteriser.h"
 #include "movie/Movie.h"
 #include "movie/Paint.h"
+#include "movie/RenderCacheValues.h"
 #include "movie/ShapeGeometry.h"
 #include "movie/ShapePixelCache.h"
 
@@ -71,12 +72,11 @@ private:
     void dropDerived();
 
     // Keyed by the address of a style or layer within a geometry above.
-    std::unordered_map<PaintKey, Paint, PaintKeyHash> paints_;
-    std::map<std::pair<const void*, double>, QPainterPath> strokeOutlines_;
-    std::map<std::pair<const void*, uint16_t>, QPainterPath> areaPaths_;
+    RenderCacheValues<PaintKey, Paint, PaintKeyHash> paints_;
+    RenderCacheValues<std::pair<const void*, double>, QPainterPath, AddressAndHash<double>> strokeOutlines_;
+    RenderCacheValues<std::pair<const void*, uint16_t>, QPainterPath, AddressAndHash<uint16_t>> areaPaths_;
     ShapePixelCache shapePixels_;
     std::vector<std::unique_ptr<CoverageRasteriser>> rasterisers_;
-    std::mutex derivedLock_; // paints, outlines and area paths
     std::mutex bitmapLock_;
 };
 

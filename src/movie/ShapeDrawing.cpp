@@ -27,10 +27,14 @@ void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd, const Ke
         drawLayers(surface, cmd, cmd.transform);
 }
 
-void ShapeDrawing::derive(const DrawCommand& cmd)
+QRectF ShapeDrawing::derive(const DrawCommand& cmd)
 {
-    if (cmd.kind != DrawCommand::Kind::Shape || !cmd.geometry)
-        return;
+    if (!cmd.geometry)
+        return {};
+    if (cmd.kind == DrawCommand::Kind::Glyphs)
+        return antialias_ ? deviceBox(cmd, cmd.transform) : QRectF();
+    if (cmd.kind != DrawCommand::Kind::Shape)
+        return {};
     for (const ShapeLayer& layer : cmd.geometry->layers) {
         if (layer.kind == ShapeLayer::Kind::Fill) {
             for (const FillStyle& fill : layer.fills)
@@ -42,6 +46,9 @@ void ShapeDrawing::derive(const DrawCommand& cmd)
         if (!width.fixed && antialias_)
             cache_.strokeOutline(layer, width.width);
     }
+    // Without antialiasing Qt strokes scaling lines itself; their outlines
+    // are not made just for a box.
+    return antialias_ ? deviceBox(cmd, cmd.transform) : QRectF();
 }
 
 void ShapeDrawing::drawLayers(const Surface& surface, const DrawCommand& cmd, const QTransform& transform)

@@ -26,8 +26,9 @@ public:
     // none when it is to be drawn.
     std::optional<KeptShape> keptPixels(const DrawCommand& cmd);
     // Makes what drawing the command will ask the cache for, so that it is
-    // there when the command is drawn.
-    void derive(const DrawCommand& cmd);
+    // there when the command is drawn, and gives the device pixels drawing
+    // it can touch (null when not worked out: then it is drawn anywhere).
+    QRectF derive(const DrawCommand& cmd);
     // A Shape command, or a Glyphs one (its areas in the command's colour).
     void draw(const Surface& surface, const DrawCommand& cmd, const KeptShape* kept);
 

@@ -1,6 +1,7 @@
 #include "movie/SpanFiller.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -72,6 +73,11 @@ inline bool scaledFour(const uint32_t* colors, const uint8_t* coverage, __m128i&
 // Blending is most of a frame's time, and the build targets the baseline
 // instruction set: where the processor has AVX2, eight pixels at a time.
 const bool hasAvx2 = __builtin_cpu_supports("avx2");
+std::atomic<bool> wideOn{hasAvx2};
+inline bool wide()
+{
+    return wideOn.load(std::memory_order_relaxed);
+}
 
 __attribute__((target("avx2"))) inline __m256i scaleWide(__m256i x, __m256i a)
 {
@@ -190,7 +196,7 @@ void blendRun(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage,
 {
     int k = 0;
 #ifdef QUIRVEN_HAS_AVX2_PATH
-    if (hasAvx2)
+    if (wide())
         k = blendRunAvx2(pixels, colors, coverage, n);
 #endif
 #ifdef __SSE2__
@@ -317,7 +323,7 @@ void blendOver(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage
     }
     int k = 0;
 #ifdef QUIRVEN_HAS_AVX2_PATH
-    if (hasAvx2)
+    if (wide())
         k = layOverAvx2(pixels, colors, n);
 #endif
     for (; k < n; ++k) {
@@ -370,7 +376,7 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
     const double py = y + 0.5;
     const float du = float(fromDevice_.m11()), dv = float(fromDevice_.m12());
 #ifdef QUIRVEN_HAS_AVX2_PATH
-    if (op == Op::Blend && spread == SpreadMode::Pad && hasAvx2) {
+    if (op == Op::Blend && spread == SpreadMode::Pad && wide()) {
         const double px = x0 + 0.5;
         const float u0 = float(fromDevice_.m11() * px + fromDevice_.m21() * py + fromDevice_.dx());
         const float v0 = float(fromDevice_.m12() * px + fromDevice_.m22() * py + fromDevice_.dy());
@@ -439,6 +445,16 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
             sampled[k] = colors[size_t(index[k])];
         run<op>(row + start, sampled, coverage + (start - x0), n);
     }
+}
+
+bool useWideInstructions(bool on)
+{
+#ifdef QUIRVEN_HAS_AVX2_PATH
+    return wideOn.exchange(on && hasAvx2);
+#else
+    (void)on;
+    return false;
+#endif
 }
 
 } // namespace quirven::movie

@@ -260,23 +260,30 @@ TEST_P(LikeQt, FillsAsQtDoes)
 
     QImage expected = background;
     fillAreaWithQt(Surface{&expected, {}}, path, transform, paint, true);
-
-    QImage drawn = background;
-    SpanFiller filler(paint, transform);
-    ASSERT_TRUE(filler.valid());
-    CoverageRasteriser raster;
-    ASSERT_TRUE(raster.start(path, transform, drawn.rect()));
-    uchar* bits = drawn.bits();
-    raster.forEachRun(FillRule::EvenOdd, [&](const CoverageRasteriser::Run& run) {
-        filler.fill(reinterpret_cast<uint32_t*>(bits + run.y * drawn.bytesPerLine()), run.y, run.x0, run.x1,
-                    run.coverage);
-    });
-
     // Compared unpremultiplied, where translucent edges show their differences.
-    drawn = drawn.convertToFormat(QImage::Format_ARGB32);
     expected = expected.convertToFormat(QImage::Format_ARGB32);
-    EXPECT_LE(differingShare(drawn, expected, 16), 0.002);
-    EXPECT_LE(differingShare(drawn, expected, 4), 0.01);
+
+    // Both ways this processor can blend: eight pixels at a time where it
+    // has AVX2, and the plain path of the others.
+    const bool wasWide = useWideInstructions(true);
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "plain");
+        useWideInstructions(wide);
+        QImage drawn = background;
+        SpanFiller filler(paint, transform);
+        ASSERT_TRUE(filler.valid());
+        CoverageRasteriser raster;
+        ASSERT_TRUE(raster.start(path, transform, drawn.rect()));
+        uchar* bits = drawn.bits();
+        raster.forEachRun(FillRule::EvenOdd, [&](const CoverageRasteriser::Run& run) {
+            filler.fill(reinterpret_cast<uint32_t*>(bits + run.y * drawn.bytesPerLine()), run.y, run.x0, run.x1,
+                        run.coverage);
+        });
+        drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_LE(differingShare(drawn, expected, 16), 0.002);
+        EXPECT_LE(differingShare(drawn, expected, 4), 0.01);
+    }
+    useWideInstructions(wasWide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paints, LikeQt, ::testing::ValuesIn(paintCases()),
