@@ -165,10 +165,8 @@ std::vector<uint8_t> clipsMovie()
     sw::SwfWriter w(stageWidth, stageHeight);
     w.background({255, 250, 240});
     w.defineShape(1, disc(1100, {sw::FillSpec::solid({0, 0, 0})}));
-    // No outline: where a fill and an outline overlap at a soft clip edge,
-    // the clip blends into kept pixels once and into a fresh drawing once
-    // for each, up to 64 levels apart (left to the renderer's owners).
-    w.defineShape(2, box(3000, 2400, {radialFill({255, 240, 0}, {0, 90, 40}, 1500, 1200)}));
+    // Outlined, so that a fill and an outline overlap at the soft clip edge.
+    w.defineShape(2, box(3000, 2400, {radialFill({255, 240, 0}, {0, 90, 40}, 1500, 1200)}, {{60, {20, 20, 20}}}));
     w.defineShape(3, box(1500, 1000, {sw::FillSpec::solid({30, 60, 220, 160})}));
     sw::TagStream maskBody;
     maskBody.place(placed(1, 1, 0, {0.8, 0, 0, 0.8, 0, 0}));
