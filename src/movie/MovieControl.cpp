@@ -36,6 +36,12 @@ QImage& spareFrame()
     return spare;
 }
 
+void keepAsSpare(QImage& frame)
+{
+    if (!frame.isNull())
+        spareFrame() = std::exchange(frame, QImage());
+}
+
 QImage frameBuffer(QSize size)
 {
     QImage& spare = spareFrame();
@@ -48,8 +54,7 @@ QImage frameBuffer(QSize size)
 
 MovieControl::~MovieControl()
 {
-    if (!frame_.isNull())
-        spareFrame() = std::exchange(frame_, QImage());
+    keepAsSpare(frame_);
 }
 
 void MovieControl::clear()
@@ -58,7 +63,7 @@ void MovieControl::clear()
     player_.reset();
     renderer_.reset();
     model_.reset();
-    spareFrame() = std::exchange(frame_, QImage());
+    keepAsSpare(frame_);
     frameStale_ = true;
 }
 

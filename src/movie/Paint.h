@@ -11,11 +11,6 @@
 
 namespace quirven::movie {
 
-// A gradient's ramp (GradientRamp.h), shared by the paints made from it.
-struct GradientTable {
-    GradientRamp colors{};
-};
-
 // A fill or line style resolved under a colour transform into what is laid
 // on pixels. Made once per style and transform by the renderer and never
 // changed: the coverage path reads it directly, and Qt gets a brush made
@@ -26,7 +21,7 @@ struct Paint {
     uint32_t color = 0; // Solid: premultiplied ARGB
     // Gradients: the ramp, how it spreads past its ends, and for radial
     // ones the focal point on the x axis of the unit circle.
-    std::shared_ptr<const GradientTable> table;
+    std::shared_ptr<const GradientRamp> ramp;
     SpreadMode spread = SpreadMode::Pad;
     double focal = 0;
     // From the gradient's square (32768 twips wide, centred on 0) or the

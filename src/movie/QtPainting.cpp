@@ -35,7 +35,7 @@ QBrush brushOf(const Paint& paint)
         QGradientStops stops;
         stops.reserve(rampSize);
         for (int k = 0; k < rampSize; ++k)
-            stops.append({double(k) / (rampSize - 1), QColor::fromRgba(qUnpremultiply(paint.table->colors[size_t(k)]))});
+            stops.append({double(k) / (rampSize - 1), QColor::fromRgba(qUnpremultiply((*paint.ramp)[size_t(k)]))});
         gradient.setStops(stops);
         QBrush brush(gradient);
         brush.setTransform(paint.matrix);

@@ -268,13 +268,13 @@ SpanFiller::SpanFiller(const Paint& paint, const QTransform& toDevice)
     case Paint::Kind::None:
     case Paint::Kind::Bitmap: return;
     }
-    if (!paint.table)
+    if (!paint.ramp)
         return;
     bool invertible = false;
     QTransform fromDevice = (paint.matrix * toDevice).inverted(&invertible);
     if (!invertible || fromDevice.type() == QTransform::TxProject)
         return;
-    table_ = paint.table.get();
+    ramp_ = paint.ramp.get();
     spread_ = paint.spread;
     // In units of the gradient's half side, around its centre.
     fromDevice *= QTransform::fromScale(1 / gradientHalfSide, 1 / gradientHalfSide);
@@ -371,7 +371,7 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
     constexpr int chunk = 256;
     int index[chunk];
     uint32_t sampled[chunk];
-    const auto& colors = table_->colors;
+    const GradientRamp& colors = *ramp_;
     // Qt samples brushes at pixel centres.
     const double py = y + 0.5;
     const float du = float(fromDevice_.m11()), dv = float(fromDevice_.m12());

@@ -44,7 +44,7 @@ private:
 
     Kind kind_ = Kind::None;
     uint32_t color_ = 0;
-    const GradientTable* table_ = nullptr;
+    const GradientRamp* ramp_ = nullptr;
     SpreadMode spread_ = SpreadMode::Pad;
     QTransform fromDevice_; // device pixel to gradient space, in units of the gradient's half side
     double focal_ = 0;      // the focal point on the x axis, in the same units

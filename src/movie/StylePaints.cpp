@@ -28,15 +28,15 @@ Paint paintOf(const FillStyle& fill, const ColorTransform& colors, const BitmapL
     case FillKind::LinearGradient:
     case FillKind::RadialGradient:
     case FillKind::FocalGradient: {
-        auto table = std::make_shared<GradientTable>(GradientTable{gradientRamp(fill.gradient, colors)});
+        auto ramp = std::make_shared<const GradientRamp>(gradientRamp(fill.gradient, colors));
         Paint paint;
-        if (isUniform(table->colors)) {
+        if (isUniform(*ramp)) {
             paint.kind = Paint::Kind::Solid;
-            paint.color = table->colors.front();
+            paint.color = ramp->front();
             return paint;
         }
         paint.kind = fill.kind == FillKind::LinearGradient ? Paint::Kind::LinearGradient : Paint::Kind::RadialGradient;
-        paint.table = std::move(table);
+        paint.ramp = std::move(ramp);
         paint.spread = fill.gradient.spread;
         paint.focal = focalRatio(fill.gradient.focalPoint);
         paint.matrix = fill.matrix.toQTransform();

@@ -2,10 +2,8 @@
 
 #include "layouts/StoredPictures.h"
 #include "movie/MovieControl.h"
-#include "movie/ProblemReport.h"
 #include "platform/ContentPath.h"
 #include "platform/Cursors.h"
-#include "platform/ErrorReport.h"
 #include "platform/Label.h"
 #include "platform/PageWindow.h"
 #include "platform/PictureBox.h"
@@ -94,8 +92,6 @@ QObject* buildMovie(const ControlLayout& control, platform::PageWindow& window)
     auto* player = new movie::MovieControl(movieSettings(*control.movie), &window);
     player->setGeometry(placeOf(control));
     player->setPathResolver(platform::resolveContentPath);
-    // A bad movie is reported as every other bad file of the program: once.
-    movie::setProblemReporter(platform::reportFileErrorOnce);
     player->setCursor(Qt::ArrowCursor);
     return player;
 }
