@@ -309,6 +309,11 @@ void CoverageRasteriser::addLineTo(Grid& grid, double x0, double y0, double x1, 
     }
     if (!(y1 > 0) || !(y0 < height))
         return;
+    if (y0 >= 0 && y1 <= height && x0 >= 0 && x1 >= 0 && x0 <= width && x1 <= width) {
+        // Most edges lie wholly inside: nothing to cut.
+        addClippedLine(grid, float(x0), float(y0), float(x1), float(y1), direction);
+        return;
+    }
     double dxdy = (x1 - x0) / (y1 - y0);
     if (y0 < 0) {
         x0 -= y0 * dxdy;
@@ -318,8 +323,9 @@ void CoverageRasteriser::addLineTo(Grid& grid, double x0, double y0, double x1, 
         x1 -= (y1 - height) * dxdy;
         y1 = height;
     }
+    auto onBox = [width](double x) { return float(x > 0 ? (x < width ? x : width) : 0.0); };
     if (x0 >= 0 && x1 >= 0 && x0 <= width && x1 <= width) {
-        addClippedLine(grid, x0, y0, x1, y1, direction);
+        addClippedLine(grid, float(x0), float(y0), float(x1), float(y1), direction);
         return;
     }
     // Beyond the left side an edge still sets the winding of every pixel
@@ -338,42 +344,14 @@ void CoverageRasteriser::addLineTo(Grid& grid, double x0, double y0, double x1, 
         std::swap(cuts[1], cuts[2]);
     for (int k = 0; k < n; ++k) {
         double ya = cuts[k], yb = cuts[k + 1];
-        addClippedLine(grid, x0 + (ya - y0) * dxdy, ya, x0 + (yb - y0) * dxdy, yb, direction);
+        addClippedLine(grid, onBox(x0 + (ya - y0) * dxdy), float(ya), onBox(x0 + (yb - y0) * dxdy), float(yb),
+                       direction);
     }
 }
 
-void CoverageRasteriser::addClippedLine(Grid& grid, double xa, double ya, double xb, double yb, float direction)
-{
-    const float right = float(grid.box.width());
-    auto onBox = [right](float x) { return x > 0 ? (x < right ? x : right) : 0.0f; };
-    if (!(yb > ya))
-        return;
-    const float x0 = onBox(float(xa)), x1 = onBox(float(xb));
-    const float top = float(ya), bottom = float(yb);
-    int row = int(ya);
-    int lastRow = int(yb);
-    if (double(lastRow) == yb)
-        --lastRow;
-    lastRow = std::min(lastRow, grid.rows - 1);
-    if (row >= lastRow) {
-        addRowPiece(grid, row, x0, x1, direction * (bottom - top));
-        return;
-    }
-    const float dxdy = (x1 - x0) / (bottom - top);
-    // The first and last rows take part of the edge, those between a whole row each.
-    float y = top, x = x0;
-    float yNext = float(row + 1);
-    float xNext = onBox(x0 + (yNext - top) * dxdy);
-    addRowPiece(grid, row, x, xNext, direction * (yNext - y));
-    for (++row; row < lastRow; ++row) {
-        x = xNext;
-        xNext = onBox(x0 + (float(row + 1) - top) * dxdy);
-        addRowPiece(grid, row, x, xNext, direction);
-    }
-    addRowPiece(grid, lastRow, xNext, x1, direction * (bottom - float(lastRow)));
-}
-
-void CoverageRasteriser::touch(RowTouches& t, int first, int last)
+// Keeps a row's touched stretches: merged with one near enough, else one
+// more, else the nearest takes it in.
+inline void CoverageRasteriser::touch(RowTouches& t, int first, int last)
 {
     // Summing a few untouched cells costs less than a run of their own.
     constexpr int near = 8;
@@ -407,9 +385,8 @@ void CoverageRasteriser::touch(RowTouches& t, int first, int last)
 // A piece of edge within one row, falling `area` rows: each cell it
 // crosses gets the area to the piece's right within the cell, and the
 // cell after it the rest, so that the row's running sum is the coverage.
-void CoverageRasteriser::addRowPiece(Grid& grid, int row, float xa, float xb, float area)
+inline void CoverageRasteriser::addRowPiece(float* cell, RowTouches& touches, float xa, float xb, float area)
 {
-    float* cell = cells_.data() + grid.cells + size_t(row) * size_t(grid.stride);
     float lo = std::min(xa, xb), hi = std::max(xa, xb);
     int i = int(lo), j = int(hi);
     if (i == j) {
@@ -433,7 +410,67 @@ void CoverageRasteriser::addRowPiece(Grid& grid, int row, float xa, float xb, fl
         cell[j] += carry + part * (1 - mid);
         cell[j + 1] += part * mid;
     }
-    touch(touches_[grid.touches + size_t(row)], i, j + 1);
+    touch(touches, i, j + 1);
+}
+
+void CoverageRasteriser::addClippedLine(Grid& grid, float x0, float top, float x1, float bottom, float direction)
+{
+    if (!(bottom > top))
+        return;
+    // (A top just above the last row may round onto its bottom.)
+    int row = std::min(int(top), grid.rows - 1);
+    int lastRow = int(bottom);
+    if (float(lastRow) == bottom)
+        --lastRow;
+    lastRow = std::min(lastRow, grid.rows - 1);
+    const size_t stride = size_t(grid.stride);
+    float* cell = cells_.data() + grid.cells + size_t(row) * stride;
+    RowTouches* touches = touches_.data() + grid.touches + size_t(row);
+    if (row >= lastRow) {
+        addRowPiece(cell, *touches, x0, x1, direction * (bottom - top));
+        return;
+    }
+    const float dxdy = (x1 - x0) / (bottom - top);
+    const int column = int(std::min(x0, x1));
+    if (column == int(std::max(x0, x1))) {
+        // Within one column of cells (most steep edges): each row's piece
+        // splits its area between the column and the next by where the
+        // piece's middle lies.
+        auto split = [&](float mid, float area) {
+            mid -= float(column);
+            cell[column] += area * (1 - mid);
+            cell[column + 1] += area * mid;
+            touch(*touches, column, column + 1);
+        };
+        float yNext = float(row + 1);
+        split(x0 + (yNext - top) * 0.5f * dxdy, direction * (yNext - top));
+        for (++row; row < lastRow; ++row) {
+            cell += stride;
+            ++touches;
+            split(x0 + (float(row) + 0.5f - top) * dxdy, direction);
+        }
+        cell += stride;
+        ++touches;
+        const float y = float(lastRow);
+        split(x1 - (bottom - y) * 0.5f * dxdy, direction * (bottom - y));
+        return;
+    }
+    const float right = float(grid.box.width());
+    auto onBox = [right](float x) { return x > 0 ? (x < right ? x : right) : 0.0f; };
+    // The first and last rows take part of the edge, those between a whole row each.
+    float yNext = float(row + 1);
+    float xNext = onBox(x0 + (yNext - top) * dxdy);
+    addRowPiece(cell, *touches, x0, xNext, direction * (yNext - top));
+    for (++row; row < lastRow; ++row) {
+        cell += stride;
+        ++touches;
+        float x = xNext;
+        xNext = onBox(x0 + (float(row + 1) - top) * dxdy);
+        addRowPiece(cell, *touches, x, xNext, direction);
+    }
+    cell += stride;
+    ++touches;
+    addRowPiece(cell, *touches, xNext, x1, direction * (bottom - float(lastRow)));
 }
 
 namespace {

@@ -112,6 +112,7 @@ private:
     };
 
     static void touch(RowTouches& t, int first, int last);
+    static void addRowPiece(float* cell, RowTouches& touches, float xa, float xb, float area);
     bool prepare(QRectF reach, QRect target);
     void addGrid(QRectF reach);
     void clearSource();
@@ -121,8 +122,8 @@ private:
     void addQuad(double x0, double y0, double x1, double y1, double x2, double y2);
     void addLine(double x0, double y0, double x1, double y1);
     void addLineTo(Grid& grid, double x0, double y0, double x1, double y1, float direction);
-    void addClippedLine(Grid& grid, double xa, double ya, double xb, double yb, float direction);
-    void addRowPiece(Grid& grid, int row, float xa, float xb, float area);
+    // An edge within the grid's cells, top above bottom, in its own coordinates.
+    void addClippedLine(Grid& grid, float x0, float top, float x1, float bottom, float direction);
 
     template <class Sink>
     void sweepRow(int y, FillRule rule, Sink& sink)
