@@ -18,8 +18,7 @@ namespace {
 // Curves are cut into lines that stray at most this far from them; a
 // tenth of a pixel is below what antialiasing can show.
 constexpr double flatness = 0.1;
-// However large a curve, it gets no more lines than this.
-constexpr int maxCurveLines = 256;
+constexpr int maxCurveLines = CoverageRasteriser::maxCurveLines;
 
 int curveLines(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
 {
@@ -184,10 +183,15 @@ void CoverageRasteriser::walkEdges()
                 continue;
             toRight_ = right;
             toLeft_ = left;
-            double x0 = mapX(e.x0, e.y0), y0 = mapY(e.x0, e.y0);
-            double x1 = mapX(e.x1, e.y1), y1 = mapY(e.x1, e.y1);
+            // A shape across bands meets each with all its edges: those
+            // wholly above or below this one go no further than their rows.
+            double y0 = mapY(e.x0, e.y0), y1 = mapY(e.x1, e.y1);
+            double cy = e.curved ? mapY(e.cx, e.cy) : y0;
+            if (std::max({y0, y1, cy}) <= band_.top() || std::min({y0, y1, cy}) >= band_.bottom() + 1)
+                continue;
+            double x0 = mapX(e.x0, e.y0), x1 = mapX(e.x1, e.y1);
             if (e.curved)
-                addQuad(x0, y0, mapX(e.cx, e.cy), mapY(e.cx, e.cy), x1, y1);
+                addQuad(x0, y0, mapX(e.cx, e.cy), cy, x1, y1);
             else
                 addLine(x0, y0, x1, y1);
         }
@@ -248,7 +252,8 @@ void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, do
 {
     // A curve lies within its control points: one wholly above or below
     // the band adds nothing, and is not cut into lines for nothing.
-    if (std::max({y0, y1, y2, y3}) <= band_.top() || std::min({y0, y1, y2, y3}) >= band_.bottom() + 1)
+    const double top = std::min({y0, y1, y2, y3}), bottom = std::max({y0, y1, y2, y3});
+    if (bottom <= band_.top() || top >= band_.bottom() + 1)
         return;
     const int n = curveLines(x0, y0, x1, y1, x2, y2, x3, y3);
     // Stepped by differences: the cubic's polynomial coefficients scaled
@@ -260,12 +265,15 @@ void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, do
     double d1x = ax * h3 + bx * h2 + cx * h, d1y = ay * h3 + by * h2 + cy * h;
     double d2x = 6 * ax * h3 + 2 * bx * h2, d2y = 6 * ay * h3 + 2 * by * h2;
     const double d3x = 6 * ax * h3, d3y = 6 * ay * h3;
+    CurvePoints points;
     double px = x0, py = y0;
+    points.x[0] = px;
+    points.y[0] = py;
     for (int k = 1; k < n; ++k) {
-        double qx = px + d1x, qy = py + d1y;
-        addLine(px, py, qx, qy);
-        px = qx;
-        py = qy;
+        px += d1x;
+        py += d1y;
+        points.x[size_t(k)] = px;
+        points.y[size_t(k)] = py;
         d1x += d2x;
         d1y += d2y;
         d2x += d3x;
@@ -273,14 +281,82 @@ void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, do
     }
     // The last point is the curve's own end, so that the rounding of the
     // steps never leaves a gap in the outline.
-    addLine(px, py, x3, y3);
+    points.x[size_t(n)] = x3;
+    points.y[size_t(n)] = y3;
+    points.count = n + 1;
+    addCurvePoints(points, std::min({x0, x1, x2, x3}), top, std::max({x0, x1, x2, x3}), bottom);
 }
 
 void CoverageRasteriser::addQuad(double x0, double y0, double x1, double y1, double x2, double y2)
 {
-    // As the cubic it is.
-    addCurve(x0, y0, x0 + 2 * (x1 - x0) / 3, y0 + 2 * (y1 - y0) / 3, x2 + 2 * (x1 - x2) / 3, y2 + 2 * (y1 - y2) / 3,
-             x2, y2);
+    const double top = std::min({y0, y1, y2}), bottom = std::max({y0, y1, y2});
+    if (bottom <= band_.top() || top >= band_.bottom() + 1)
+        return;
+    // A quadratic strays from a chord over a share h of it by a quarter of
+    // its second difference times h squared.
+    const double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
+    const double lines = std::ceil(std::sqrt(std::sqrt(ax * ax + ay * ay) / (4 * flatness)));
+    const int n = lines >= 1 ? (lines < maxCurveLines ? int(lines) : maxCurveLines) : 1;
+    const double h = 1.0 / n;
+    double d1x = 2 * h * (x1 - x0) + h * h * ax, d1y = 2 * h * (y1 - y0) + h * h * ay;
+    const double d2x = 2 * h * h * ax, d2y = 2 * h * h * ay;
+    CurvePoints points;
+    double px = x0, py = y0;
+    points.x[0] = px;
+    points.y[0] = py;
+    for (int k = 1; k < n; ++k) {
+        px += d1x;
+        py += d1y;
+        points.x[size_t(k)] = px;
+        points.y[size_t(k)] = py;
+        d1x += d2x;
+        d1y += d2y;
+    }
+    points.x[size_t(n)] = x2;
+    points.y[size_t(n)] = y2;
+    points.count = n + 1;
+    addCurvePoints(points, std::min({x0, x1, x2}), top, std::max({x0, x1, x2}), bottom);
+}
+
+void CoverageRasteriser::addCurvePoints(const CurvePoints& points, double left, double top, double right,
+                                        double bottom)
+{
+    // A curve whose control points all lie within the cells of the grids
+    // it goes to (most do) needs none of addLine's cutting.
+    Grid* grids[2];
+    float directions[2];
+    int count = 0;
+    if (toRight_) {
+        grids[count] = toRight_;
+        directions[count++] = 1;
+    }
+    if (toLeft_) {
+        grids[count] = toLeft_;
+        directions[count++] = -1;
+    }
+    for (int g = 0; g < count; ++g) {
+        const Grid& grid = *grids[g];
+        if (!(left >= grid.box.x() && right <= grid.box.x() + grid.box.width() && top >= grid.top
+              && bottom <= grid.top + grid.rows)) {
+            for (int k = 1; k < points.count; ++k)
+                addLine(points.x[size_t(k - 1)], points.y[size_t(k - 1)], points.x[size_t(k)], points.y[size_t(k)]);
+            return;
+        }
+    }
+    for (int g = 0; g < count; ++g) {
+        Grid& grid = *grids[g];
+        const double ox = grid.box.x(), oy = grid.top;
+        float px = float(points.x[0] - ox), py = float(points.y[0] - oy);
+        for (int k = 1; k < points.count; ++k) {
+            const float qx = float(points.x[size_t(k)] - ox), qy = float(points.y[size_t(k)] - oy);
+            if (py < qy)
+                addClippedLine(grid, px, py, qx, qy, directions[g]);
+            else
+                addClippedLine(grid, qx, qy, px, py, -directions[g]);
+            px = qx;
+            py = qy;
+        }
+    }
 }
 
 void CoverageRasteriser::addLine(double x0, double y0, double x1, double y1)

@@ -36,6 +36,8 @@ enum class FillRule : uint8_t { NonZero, EvenOdd };
 class CoverageRasteriser {
 public:
     static constexpr size_t maxCells = size_t(1) << 20;
+    // However large a curve, it gets no more lines than this.
+    static constexpr int maxCurveLines = 256;
 
     // A run of one style's coverage on row y over x0 .. x1 (exclusive),
     // coverage[0 .. x1 - x0) in 0..255. `shared` says that more than one
@@ -120,6 +122,14 @@ private:
     void walkEdges();
     void addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3);
     void addQuad(double x0, double y0, double x1, double y1, double x2, double y2);
+    // The points a curve is cut into, its first and last its own ends.
+    struct CurvePoints {
+        int count = 0;
+        std::array<double, maxCurveLines + 1> x, y;
+    };
+    // Hands the curve's lines to the grids of the edge's styles; `left`
+    // .. `bottom` bound its control points.
+    void addCurvePoints(const CurvePoints& points, double left, double top, double right, double bottom);
     void addLine(double x0, double y0, double x1, double y1);
     void addLineTo(Grid& grid, double x0, double y0, double x1, double y1, float direction);
     // An edge within the grid's cells, top above bottom, in its own coordinates.
