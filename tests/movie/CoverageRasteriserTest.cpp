@@ -4,6 +4,7 @@
 
 #include "movie/CoverageRasteriser.h"
 #include "movie/QtPainting.h"
+#include "movie/ShapeGeometry.h"
 #include "movie/SpanFiller.h"
 #include "movie/StylePaints.h"
 
@@ -93,6 +94,49 @@ std::vector<AreaCase> areaCases()
              return p;
          },
          FillRule::EvenOdd, 32, {{3, 3, 1}, {3, 0, 0.5}, {0, 3, 0.5}, {7, 4, 0.5}, {0, 0, 0}}},
+        // Steep edges that stay within one column of pixels: each row's
+        // pixel on an edge is covered to the right of where the edge
+        // crosses the row's middle.
+        {"SteepEdgesWithinOneColumn",
+         [] {
+             QPainterPath p;
+             p.moveTo(1.25, 0);
+             p.lineTo(6.2, 0);
+             p.lineTo(6.6, 8);
+             p.lineTo(1.75, 8);
+             p.closeSubpath();
+             return p;
+         },
+         FillRule::NonZero, (4.95 + 4.85) / 2 * 8,
+         {{1, 0, 2 - (1.25 + 0.5 / 16)},
+          {1, 4, 2 - (1.25 + 4.5 / 16)},
+          {1, 7, 2 - (1.25 + 7.5 / 16)},
+          {6, 0, 0.2 + 0.05 * 0.5},
+          {6, 7, 0.2 + 0.05 * 7.5},
+          {3, 3, 1},
+          {7, 5, 0}}},
+        // The same starting and ending halfway down a row: those rows are
+        // covered for the half the edges cross.
+        {"SteepEdgesFromMidRow",
+         [] {
+             QPainterPath p;
+             p.moveTo(2.5, 1.5);
+             p.lineTo(5.25, 1.5);
+             p.lineTo(5.75, 6.5);
+             p.lineTo(2.9, 6.5);
+             p.closeSubpath();
+             return p;
+         },
+         FillRule::NonZero, (2.75 + 2.85) / 2 * 5,
+         {{2, 1, 0.5 * (3 - (2.5 + 0.25 * 0.08))},
+          {2, 3, 3 - (2.5 + 2.0 * 0.08)},
+          {2, 6, 0.5 * (3 - (2.9 - 0.25 * 0.08))},
+          {5, 1, 0.5 * (0.25 + 0.25 * 0.1)},
+          {5, 4, 0.25 + 3.0 * 0.1},
+          {5, 6, 0.5 * (0.75 - 0.25 * 0.1)},
+          {4, 1, 0.5},
+          {4, 4, 1},
+          {3, 7, 0}}},
         {"OppositeWindingsCancelUnderNonZeroOnly",
          [] {
              QPainterPath p = square(0, 0, 8);
@@ -192,6 +236,55 @@ TEST(CoverageRasteriser, SweepsLargeBoxesInBands)
     const double pi = std::acos(-1.0);
     EXPECT_NEAR(total, pi * 590 * 590, 0.0005 * pi * 590 * 590);
     EXPECT_GE(lastRow, 1188);
+}
+
+// A layer too tall for the rasteriser's cells at once, turned a little so
+// that its curves' rows are not those of its twips: each band takes the
+// edges that reach its rows and passes by the rest, and no area is lost
+// where bands meet.
+TEST(CoverageRasteriser, SweepsLargeTurnedLayersInBands)
+{
+    // A disc of radius 560 px in 16 quadratic edges, its control points
+    // on the circle's tangents.
+    const double pi = std::acos(-1.0);
+    const double radius = 560 * 20, centre = 600 * 20;
+    const int pieces = 16;
+    const double half = pi / pieces;
+    ShapeLayer layer;
+    layer.fills.push_back(FillStyle{});
+    for (int k = 0; k < pieces; ++k) {
+        const double a = 2 * half * k, b = a + 2 * half, m = a + half;
+        ShapeEdge e;
+        e.x0 = int32_t(std::lround(centre + radius * std::cos(a)));
+        e.y0 = int32_t(std::lround(centre + radius * std::sin(a)));
+        e.x1 = int32_t(std::lround(centre + radius * std::cos(b)));
+        e.y1 = int32_t(std::lround(centre + radius * std::sin(b)));
+        e.cx = int32_t(std::lround(centre + radius / std::cos(half) * std::cos(m)));
+        e.cy = int32_t(std::lround(centre + radius / std::cos(half) * std::sin(m)));
+        e.curved = true;
+        e.right = 1;
+        layer.edges.push_back(e);
+    }
+    layer.styleBoxes.push_back(QRectF(centre - radius / std::cos(half), centre - radius / std::cos(half),
+                                      2 * radius / std::cos(half), 2 * radius / std::cos(half)));
+    QTransform transform = QTransform::fromTranslate(-600, -600);
+    transform *= QTransform().rotate(20);
+    transform *= QTransform::fromTranslate(600, 600);
+    transform = QTransform::fromScale(0.05, 0.05) * transform;
+    const int size = 1200;
+    CoverageRasteriser raster;
+    ASSERT_TRUE(raster.start(layer, transform, QRect(0, 0, size, size)));
+    ASSERT_GT(size_t(raster.box().width() + 2) * size_t(raster.box().height()), CoverageRasteriser::maxCells);
+    double total = 0;
+    raster.forEachRun(FillRule::EvenOdd, [&](const CoverageRasteriser::Run& run) {
+        for (int x = run.x0; x < run.x1; ++x)
+            total += run.coverage[x - run.x0] / 255.0;
+    });
+    // The quadratics bulge past the circle by a little: the area between
+    // each one and its chord is two thirds of its triangle.
+    const double r = 560, chord = 2 * r * std::sin(half), sagitta = r * (1 / std::cos(half) - std::cos(half));
+    const double area = pieces * (0.5 * chord * r * std::cos(half) + 2.0 / 3 * 0.5 * chord * sagitta);
+    EXPECT_NEAR(total, area, 0.0005 * area);
 }
 
 struct PaintCase {
