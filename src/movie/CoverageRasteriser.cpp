@@ -155,15 +155,17 @@ void CoverageRasteriser::startBand(int top)
         rows += size_t(grid.rows);
         byTop_.push_back(uint16_t(g));
     }
-    if (cells_.size() < cells)
-        cells_.resize(cells, 0.0f); // cells are left zeroed after each row is swept
+    // Rows are swept four cells at a time, the last block reaching past them.
+    constexpr size_t blockSlack = 3;
+    if (cells_.size() < cells + blockSlack)
+        cells_.resize(cells + blockSlack, 0.0f); // cells are left zeroed after each row is swept
     if (touches_.size() < rows)
         touches_.resize(rows);
     size_t widest = 0;
     for (uint16_t g : byTop_)
         widest = std::max(widest, size_t(grids_[g].stride));
-    if (coverage_.size() < widest)
-        coverage_.resize(widest);
+    if (coverage_.size() < widest + blockSlack)
+        coverage_.resize(widest + blockSlack);
     std::stable_sort(byTop_.begin(), byTop_.end(),
                      [&](uint16_t a, uint16_t b) { return grids_[a].top < grids_[b].top; });
     walkEdges();
@@ -585,9 +587,8 @@ float integrateCells(float* cell, uint8_t* out, int x, int end, float sum, FillR
     const __m128 half = _mm_set1_ps(0.5f), levels = _mm_set1_ps(255.0f), most = _mm_set1_ps(65536.0f);
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
     __m128 carry = _mm_set1_ps(sum);
-    for (; x + 3 <= end; x += 4) {
-        __m128 v = _mm_loadu_ps(cell + x);
-        _mm_storeu_ps(cell + x, zero);
+    // Four cells' coverage, packed, from the sum on their left.
+    auto cover = [&](__m128 v) {
         v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 4)));
         v = _mm_add_ps(v, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), 8)));
         v = _mm_add_ps(v, carry);
@@ -603,8 +604,26 @@ float integrateCells(float* cell, uint8_t* out, int x, int end, float sum, FillR
         __m128i q = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, levels), half));
         q = _mm_packs_epi32(q, q);
         q = _mm_packus_epi16(q, q);
-        int packed = _mm_cvtsi128_si32(q);
+        return _mm_cvtsi128_si32(q);
+    };
+    for (; x + 3 <= end; x += 4) {
+        __m128 v = _mm_loadu_ps(cell + x);
+        _mm_storeu_ps(cell + x, zero);
+        int packed = cover(v);
         std::memcpy(out + x, &packed, 4);
+    }
+    if (x <= end) {
+        // Stretches are short, so their last few cells are summed four at
+        // a time too: those past the stretch are left as they are (and
+        // summed as nothing), their coverage written where no run reads it.
+        // Cells and coverage have room for a block past a row's end.
+        const __m128 keep =
+            _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_set1_epi32(end - x + 1), _mm_setr_epi32(0, 1, 2, 3)));
+        const __m128 v = _mm_loadu_ps(cell + x);
+        _mm_storeu_ps(cell + x, _mm_andnot_ps(keep, v));
+        int packed = cover(_mm_and_ps(v, keep));
+        std::memcpy(out + x, &packed, 4);
+        x = end + 1;
     }
     sum = _mm_cvtss_f32(carry);
 #endif

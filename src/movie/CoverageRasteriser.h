@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <functional>
 #include <cstddef>
 #include <cstdint>
@@ -70,10 +71,19 @@ public:
             startBand(top);
             size_t next = 0; // into byTop_: the next grid whose rows are still to come
             live_.clear();
+            int firstEnd = INT_MAX; // the first row past a live grid's rows
             for (int y = band_.top(); y <= band_.bottom(); ++y) {
-                while (next < byTop_.size() && grids_[byTop_[next]].top <= y)
+                while (next < byTop_.size() && grids_[byTop_[next]].top <= y) {
+                    const Grid& grid = grids_[byTop_[next]];
+                    firstEnd = std::min(firstEnd, grid.top + grid.rows);
                     live_.push_back(byTop_[next++]);
-                std::erase_if(live_, [&](uint16_t g) { return grids_[g].top + grids_[g].rows <= y; });
+                }
+                if (y >= firstEnd) {
+                    std::erase_if(live_, [&](uint16_t g) { return grids_[g].top + grids_[g].rows <= y; });
+                    firstEnd = INT_MAX;
+                    for (uint16_t g : live_)
+                        firstEnd = std::min(firstEnd, grids_[g].top + grids_[g].rows);
+                }
                 sweepRow(y, rule, sink);
             }
         }
