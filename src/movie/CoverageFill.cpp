@@ -15,21 +15,30 @@ QTransform onSurface(const Surface& surface, const QTransform& transform)
     return transform * QTransform::fromTranslate(-surface.origin.x(), -surface.origin.y());
 }
 
-uint32_t* rowOf(const Surface& surface, int y)
-{
-    return reinterpret_cast<uint32_t*>(surface.image->scanLine(y));
-}
+// A surface's rows, found once per fill: QImage::scanLine() checks for
+// sharing on every call, and a fill asks for a row per run.
+struct Rows {
+    explicit Rows(const Surface& surface)
+        : bits(surface.image->bits()), stride(surface.image->bytesPerLine()), height(surface.image->height())
+    {
+    }
+    uint32_t* operator[](int y) const { return reinterpret_cast<uint32_t*>(bits + y * stride); }
+
+    uchar* bits;
+    qsizetype stride;
+    int height;
+};
 
 // Asks for the pixels a run two rows further down will most likely blend
 // over: a frame's rows lie far apart in memory, and waiting for each one
 // was a large part of filling small shapes.
-inline void prefetchBelow(const Surface& surface, const CoverageRasteriser::Run& run)
+inline void prefetchBelow(const Rows& rows, const CoverageRasteriser::Run& run)
 {
     const int y = run.y + 2;
-    if (y >= surface.image->height())
+    if (y >= rows.height)
         return;
-    const char* from = reinterpret_cast<const char*>(surface.image->constScanLine(y) + run.x0 * 4);
-    const char* to = reinterpret_cast<const char*>(surface.image->constScanLine(y) + run.x1 * 4);
+    const char* from = reinterpret_cast<const char*>(rows[y] + run.x0);
+    const char* to = reinterpret_cast<const char*>(rows[y] + run.x1);
     for (; from < to; from += 64)
         __builtin_prefetch(from, 1);
 }
@@ -65,7 +74,7 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
         room_.assign(size_t(width), 255);
     }
     struct Sink {
-        const Surface& surface;
+        const Rows rows;
         const std::vector<SpanFiller>& fillers;
         uint32_t* sums;
         const QPoint origin;
@@ -77,9 +86,9 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
                 return;
             // Fillers work in device pixels, the surface's rows start at its origin.
             const int dx = origin.x(), dy = origin.y();
-            prefetchBelow(surface, run);
+            prefetchBelow(rows, run);
             if (!run.shared) {
-                filler.fill(rowOf(surface, run.y) - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
+                filler.fill(rows[run.y] - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
                 return;
             }
             // A style gets what the styles above it left of each pixel:
@@ -98,7 +107,7 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
         void endRow(int y)
         {
             if (lo < hi) {
-                laySums(rowOf(surface, y), sums, lo, hi);
+                laySums(rows[y], sums, lo, hi);
                 std::fill(room + lo, room + hi, uint8_t(255));
             }
             lo = INT_MAX;
@@ -106,7 +115,7 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
         }
         uint8_t* shares;
         uint8_t* room;
-    } sink{surface, fillers, sums_.data(), surface.origin, INT_MAX, 0, shares_.data(), room_.data()};
+    } sink{Rows(surface), fillers, sums_.data(), surface.origin, INT_MAX, 0, shares_.data(), room_.data()};
     rasteriser_.finish(FillRule::EvenOdd, sink);
     return true;
 }
@@ -124,9 +133,10 @@ bool CoverageFill::fillPath(const Surface& surface, const QPainterPath& path, co
     if (!rasteriser_.start(path, onSurface(surface, transform), surface.image->rect()))
         return false;
     const int dx = surface.origin.x(), dy = surface.origin.y();
+    const Rows rows(surface);
     rasteriser_.forEachRun(rule, [&](const CoverageRasteriser::Run& run) {
-        prefetchBelow(surface, run);
-        filler.fill(rowOf(surface, run.y) - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
+        prefetchBelow(rows, run);
+        filler.fill(rows[run.y] - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
     });
     return true;
 }
@@ -139,9 +149,10 @@ void CoverageFill::maskOnto(const Surface& surface, const Surface& layer, const 
     const QRect area = surface.image->rect() & QRect(shift, layer.image->size());
     if (area.isEmpty() || !rasteriser_.start(clip, onSurface(surface, QTransform()), area))
         return;
+    const Rows rows(surface);
     rasteriser_.forEachRun(FillRule::NonZero, [&](const CoverageRasteriser::Run& run) {
         const auto* from = reinterpret_cast<const uint32_t*>(layer.image->constScanLine(run.y - shift.y()));
-        blendOver(rowOf(surface, run.y) + run.x0, from + (run.x0 - shift.x()), run.coverage, run.x1 - run.x0);
+        blendOver(rows[run.y] + run.x0, from + (run.x0 - shift.x()), run.coverage, run.x1 - run.x0);
     });
 }
 
