@@ -20,6 +20,13 @@ namespace {
 constexpr double flatness = 0.1;
 constexpr int maxCurveLines = CoverageRasteriser::maxCurveLines;
 
+// At least one line, and no more than a curve may have.
+int lineCount(double n)
+{
+    n = std::ceil(n);
+    return n >= 1 ? (n < maxCurveLines ? int(n) : maxCurveLines) : 1;
+}
+
 int curveLines(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
 {
     // A cubic departs from its chords by at most 3/4 of its control
@@ -27,8 +34,7 @@ int curveLines(double x0, double y0, double x1, double y1, double x2, double y2,
     double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
     double bx = x1 - 2 * x2 + x3, by = y1 - 2 * y2 + y3;
     double bend = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
-    double n = std::ceil(std::sqrt(0.75 * bend / flatness));
-    return n >= 1 ? (n < maxCurveLines ? int(n) : maxCurveLines) : 1;
+    return lineCount(std::sqrt(0.75 * bend / flatness));
 }
 
 // Reach beyond which a box is clamped: a wildly scaled shape's box does
@@ -264,28 +270,11 @@ void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, do
     const double ax = -x0 + 3 * (x1 - x2) + x3, ay = -y0 + 3 * (y1 - y2) + y3;
     const double bx = 3 * (x0 - 2 * x1 + x2), by = 3 * (y0 - 2 * y1 + y2);
     const double cx = 3 * (x1 - x0), cy = 3 * (y1 - y0);
-    double d1x = ax * h3 + bx * h2 + cx * h, d1y = ay * h3 + by * h2 + cy * h;
-    double d2x = 6 * ax * h3 + 2 * bx * h2, d2y = 6 * ay * h3 + 2 * by * h2;
+    const double d1x = ax * h3 + bx * h2 + cx * h, d1y = ay * h3 + by * h2 + cy * h;
+    const double d2x = 6 * ax * h3 + 2 * bx * h2, d2y = 6 * ay * h3 + 2 * by * h2;
     const double d3x = 6 * ax * h3, d3y = 6 * ay * h3;
     CurvePoints points;
-    double px = x0, py = y0;
-    points.x[0] = px;
-    points.y[0] = py;
-    for (int k = 1; k < n; ++k) {
-        px += d1x;
-        py += d1y;
-        points.x[size_t(k)] = px;
-        points.y[size_t(k)] = py;
-        d1x += d2x;
-        d1y += d2y;
-        d2x += d3x;
-        d2y += d3y;
-    }
-    // The last point is the curve's own end, so that the rounding of the
-    // steps never leaves a gap in the outline.
-    points.x[size_t(n)] = x3;
-    points.y[size_t(n)] = y3;
-    points.count = n + 1;
+    points.step(n, x0, y0, {d1x, d1y, d2x, d2y, d3x, d3y}, x3, y3);
     addCurvePoints(points, std::min({x0, x1, x2, x3}), top, std::max({x0, x1, x2, x3}), bottom);
 }
 
@@ -297,27 +286,35 @@ void CoverageRasteriser::addQuad(double x0, double y0, double x1, double y1, dou
     // A quadratic strays from a chord over a share h of it by a quarter of
     // its second difference times h squared.
     const double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
-    const double lines = std::ceil(std::sqrt(std::sqrt(ax * ax + ay * ay) / (4 * flatness)));
-    const int n = lines >= 1 ? (lines < maxCurveLines ? int(lines) : maxCurveLines) : 1;
+    const int n = lineCount(std::sqrt(std::sqrt(ax * ax + ay * ay) / (4 * flatness)));
     const double h = 1.0 / n;
-    double d1x = 2 * h * (x1 - x0) + h * h * ax, d1y = 2 * h * (y1 - y0) + h * h * ay;
+    const double d1x = 2 * h * (x1 - x0) + h * h * ax, d1y = 2 * h * (y1 - y0) + h * h * ay;
     const double d2x = 2 * h * h * ax, d2y = 2 * h * h * ay;
     CurvePoints points;
-    double px = x0, py = y0;
-    points.x[0] = px;
-    points.y[0] = py;
-    for (int k = 1; k < n; ++k) {
-        px += d1x;
-        py += d1y;
-        points.x[size_t(k)] = px;
-        points.y[size_t(k)] = py;
-        d1x += d2x;
-        d1y += d2y;
-    }
-    points.x[size_t(n)] = x2;
-    points.y[size_t(n)] = y2;
-    points.count = n + 1;
+    points.step(n, x0, y0, {d1x, d1y, d2x, d2y, 0, 0}, x2, y2);
     addCurvePoints(points, std::min({x0, x1, x2}), top, std::max({x0, x1, x2}), bottom);
+}
+
+void CoverageRasteriser::CurvePoints::step(int n, double x0, double y0, Differences d, double endX, double endY)
+{
+    double px = x0, py = y0;
+    x[0] = px;
+    y[0] = py;
+    for (int k = 1; k < n; ++k) {
+        px += d.d1x;
+        py += d.d1y;
+        x[size_t(k)] = px;
+        y[size_t(k)] = py;
+        d.d1x += d.d2x;
+        d.d1y += d.d2y;
+        d.d2x += d.d3x;
+        d.d2y += d.d3y;
+    }
+    // The last point is the curve's own end, so that the rounding of the
+    // steps never leaves a gap in the outline.
+    x[size_t(n)] = endX;
+    y[size_t(n)] = endY;
+    count = n + 1;
 }
 
 void CoverageRasteriser::addCurvePoints(const CurvePoints& points, double left, double top, double right,

@@ -134,6 +134,14 @@ private:
     void addQuad(double x0, double y0, double x1, double y1, double x2, double y2);
     // The points a curve is cut into, its first and last its own ends.
     struct CurvePoints {
+        // A polynomial's forward differences at the step: the first, second
+        // and third, in x and y.
+        struct Differences {
+            double d1x, d1y, d2x, d2y, d3x, d3y;
+        };
+        // From x0, y0 in n steps, the last ending on endX, endY.
+        void step(int n, double x0, double y0, Differences d, double endX, double endY);
+
         int count = 0;
         std::array<double, maxCurveLines + 1> x, y;
     };
