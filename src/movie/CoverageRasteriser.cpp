@@ -295,7 +295,7 @@ void CoverageRasteriser::addQuad(double x0, double y0, double x1, double y1, dou
     addCurvePoints(points, std::min({x0, x1, x2}), top, std::max({x0, x1, x2}), bottom);
 }
 
-void CoverageRasteriser::CurvePoints::step(int n, double x0, double y0, Differences d, double endX, double endY)
+inline void CoverageRasteriser::CurvePoints::step(int n, double x0, double y0, Differences d, double endX, double endY)
 {
     double px = x0, py = y0;
     x[0] = px;
