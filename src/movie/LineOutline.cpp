@@ -98,7 +98,7 @@ void forEachSubpath(const QPainterPath& lines, double tolerance, std::vector<Ver
         middle.push_back({p, corner});
     };
     Vec start;
-    bool drawn = false; // a move alone draws nothing, a piece of no length a dot
+    bool drawn = false; // a move alone draws nothing
     const int count = lines.elementCount();
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element& e = lines.elementAt(i);
@@ -149,11 +149,11 @@ public:
 
     void subpath(std::vector<Vertex>& middle, Vec start)
     {
-        const bool ends = middle.size() >= 3 && middle.back().at == start;
-        if (middle.size() == 1) {
-            zeroLength(middle.front().at);
+        // The geometry gives a line of no length a piece of its own to show
+        // its caps by.
+        if (middle.size() < 2)
             return;
-        }
+        const bool ends = middle.size() >= 3 && middle.back().at == start;
         if (ends) {
             // Joined where it began: each side is a contour of its own.
             middle.pop_back();
@@ -309,23 +309,6 @@ private:
             return;
         case CapStyle::None: return;
         }
-    }
-
-    // A line of no length: a dot in the cap's shape.
-    void zeroLength(Vec at)
-    {
-        switch (style_.startCap) {
-        case CapStyle::Round:
-            put(at + Vec{half_, 0});
-            arc(at, {1, 0}, 2 * std::numbers::pi);
-            break;
-        case CapStyle::Square:
-            for (Vec corner : {Vec{-1, -1}, Vec{1, -1}, Vec{1, 1}, Vec{-1, 1}})
-                put(at + half_ * corner);
-            break;
-        case CapStyle::None: return;
-        }
-        closeContour();
     }
 
     const LineStyle& style_;
