@@ -145,6 +145,7 @@ public:
         // tolerance from its arc; a turn up to it needs no join of its own.
         double step = 2 * std::acos(std::max(0.0, 1 - tolerance / halfWidth));
         arcStep_ = std::clamp(step, std::numbers::pi / 64, std::numbers::pi / 2);
+        straightWithinStep_ = std::cos(arcStep_);
     }
 
     void subpath(std::vector<Vertex>& middle, Vec start)
@@ -237,12 +238,13 @@ private:
             }
             return;
         }
-        // The outer side, turning by `angle`.
-        const double angle = std::atan2(std::max(0.0, -turn), straight);
-        if (angle <= arcStep_ && straight > 0) {
+        // The outer side. Most turns, those between the chords of a curve,
+        // are within one step.
+        if (straight >= straightWithinStep_) {
             put(meeting());
             return;
         }
+        const double angle = std::atan2(std::max(0.0, -turn), straight);
         switch (v.corner ? style_.join : JoinStyle::Round) {
         case JoinStyle::Round:
             put(from);
@@ -314,6 +316,7 @@ private:
     const LineStyle& style_;
     const double half_;
     double arcStep_ = 0;
+    double straightWithinStep_ = 1; // the cosine of arcStep_
     LineOutline& out_;
 };
 
@@ -344,6 +347,8 @@ LineOutline outlineOf(const QPainterPath& lines, const LineStyle& style, double 
     const double pieces = piecesOf(lines, tolerance);
     if (pieces > maxPathPieces)
         tolerance *= (pieces / maxPathPieces) * (pieces / maxPathPieces);
+    // Each side takes about a point for each piece.
+    out.points.reserve(size_t(2 * std::min(pieces, maxPathPieces)) + 32);
     Stroker stroker(style, width / 2, tolerance, out);
     std::vector<Vertex> middle;
     forEachSubpath(lines, tolerance, middle, [&](std::vector<Vertex>& m, Vec start) { stroker.subpath(m, start); });
