@@ -6,8 +6,8 @@
 // corners; miter: up to where their outer edges meet, cut off square at
 // the miter limit times the width from the middle). Every pixel's expected
 // share comes from sampling that area, never from this renderer.
-#include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "MovieBytes.h"
+
 #include "swfwriter/SwfWriter.h"
 
 #include <QPointF>
@@ -21,6 +21,7 @@
 #include <vector>
 
 using namespace quirven::movie;
+using quirven::movie::test::firstFrame;
 namespace sw = quirven::swfwriter;
 
 namespace {
@@ -241,13 +242,7 @@ QImage render(const LineCase& c)
     p.matrix = {c.scale, 0, 0, c.scale, c.moveX, c.moveY};
     w.place(p);
     w.showFrame();
-    auto movie = readMovie(w.bytes()).movie;
-    EXPECT_TRUE(movie);
-    if (!movie)
-        return {};
-    MoviePlayer player(movie);
-    MovieRenderer renderer(movie);
-    return renderStage(player, renderer);
+    return firstFrame(w.bytes());
 }
 
 // A circle of eight quadratic curves about 0, 0, its ends on whole twips.
