@@ -15,6 +15,7 @@
 
 namespace quirven::movie {
 
+struct LineOutline;
 struct ShapeLayer;
 
 enum class FillRule : uint8_t { NonZero, EvenOdd };
@@ -56,6 +57,9 @@ public:
     // projective transform, coordinates that are not finite); the caller
     // then draws it otherwise.
     bool start(const QPainterPath& path, const QTransform& transform, QRect target);
+    // Prepares for a line's outline (one style, non-zero rule) the same way:
+    // its edges are straight already, so walking them is a loop over points.
+    bool start(const LineOutline& outline, const QTransform& transform, QRect target);
     // Prepares for all the areas of a fill layer at once, numbered by style.
     bool start(const ShapeLayer& layer, const QTransform& transform, QRect target);
 
@@ -126,10 +130,12 @@ private:
     static void touch(RowTouches& t, int first, int last);
     static void addRowPiece(float* cell, RowTouches& touches, float xa, float xb, float area);
     bool prepare(QRectF reach, QRect target);
+    bool startSingle(QRectF bounds, const QTransform& transform, QRect target);
     void addGrid(QRectF reach);
     void clearSource();
     void startBand(int top);
     void walkEdges();
+    void walkOutline();
     void addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3);
     void addQuad(double x0, double y0, double x1, double y1, double x2, double y2);
     // The points a curve is cut into, its first and last its own ends.
@@ -195,9 +201,10 @@ private:
     // are not empty into runs_ (offsets in the style's box).
     void sweepStyleRow(Grid& grid, int y, RowTouches& touches, FillRule rule);
 
-    enum class Source : uint8_t { None, Path, Layer };
+    enum class Source : uint8_t { None, Path, Layer, Outline };
     Source source_ = Source::None;
     const ShapeLayer* layer_ = nullptr;
+    const LineOutline* outline_ = nullptr;
     QPainterPath path_;
     bool hasWork_ = false;
     QTransform transform_;
