@@ -247,15 +247,11 @@ __attribute__((target("avx2"))) int layOverAvx2(uint32_t* pixels, const uint32_t
     return k;
 }
 
-// The table's colours at eight indices. Loaded one by one: on the
-// processors measured the gather instruction was slower, and it was what a
-// gradient's pixels waited for.
+// The table's colours at eight indices. Eight loads and inserts of their
+// own measured no faster than the gather, here or in whole frames.
 __attribute__((target("avx2"))) inline __m256i tableColors(const uint32_t* table, __m256i index)
 {
-    alignas(32) uint32_t i[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
-    return _mm256_setr_epi32(int(table[i[0]]), int(table[i[1]]), int(table[i[2]]), int(table[i[3]]),
-                             int(table[i[4]]), int(table[i[5]]), int(table[i[6]]), int(table[i[7]]));
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index, 4);
 }
 
 // Where a padded gradient's parameter runs along a row: at the pixel
