@@ -389,6 +389,12 @@ SpanFiller::SpanFiller(const Paint& paint, const QTransform& toDevice)
     if (!invertible || fromDevice.type() == QTransform::TxProject)
         return;
     ramp_ = paint.ramp.get();
+#ifdef __SSE2__
+    // A shape's ramp has usually left the caches since its last drawing; its
+    // rows would wait on each line of it in turn.
+    for (size_t k = 0; k < rampSize; k += 64 / sizeof(uint32_t))
+        _mm_prefetch(reinterpret_cast<const char*>(ramp_->data() + k), _MM_HINT_T0);
+#endif
     spread_ = paint.spread;
     // In units of the gradient's half side, around its centre.
     fromDevice *= QTransform::fromScale(1 / gradientHalfSide, 1 / gradientHalfSide);
