@@ -111,8 +111,8 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
     return true;
 }
 
-bool CoverageFill::fillPath(const Surface& surface, const QPainterPath& path, const QTransform& transform,
-                            const Paint& paint, FillRule rule)
+bool CoverageFill::fillOutline(const Surface& surface, const LineOutline& outline, const QTransform& transform,
+                               const Paint& paint)
 {
     if (paint.paintsNothing())
         return true;
@@ -121,10 +121,10 @@ bool CoverageFill::fillPath(const Surface& surface, const QPainterPath& path, co
     SpanFiller filler(paint, transform);
     if (!filler.valid())
         return paint.kind != Paint::Kind::Solid;
-    if (!rasteriser_.start(path, onSurface(surface, transform), surface.image->rect()))
+    if (!rasteriser_.start(outline, onSurface(surface, transform), surface.image->rect()))
         return false;
     const int dx = surface.origin.x(), dy = surface.origin.y();
-    rasteriser_.forEachRun(rule, [&](const CoverageRasteriser::Run& run) {
+    rasteriser_.forEachRun(FillRule::NonZero, [&](const CoverageRasteriser::Run& run) {
         prefetchBelow(surface, run);
         filler.fill(rowOf(surface, run.y) - dx, run.y + dy, run.x0 + dx, run.x1 + dx, run.coverage);
     });

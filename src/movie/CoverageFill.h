@@ -9,6 +9,7 @@
 
 namespace quirven::movie {
 
+struct LineOutline;
 struct ShapeLayer;
 
 // Antialiased fills drawn by our own rasteriser straight into a surface's
@@ -22,8 +23,9 @@ public:
     // All areas of a fill layer in one pass; paints[i] is style i + 1's.
     bool fillAreas(const Surface& surface, const ShapeLayer& layer, const QTransform& transform,
                    const std::vector<const Paint*>& paints);
-    bool fillPath(const Surface& surface, const QPainterPath& path, const QTransform& transform, const Paint& paint,
-                  FillRule rule);
+    // A line's outline, under the non-zero rule.
+    bool fillOutline(const Surface& surface, const LineOutline& outline, const QTransform& transform,
+                     const Paint& paint);
     // Lays `layer` (whose image lies on the device where `surface`'s does
     // at its own origin) over `surface` through the coverage of `clip`
     // (device space, non-zero rule): a mask with antialiased edges.

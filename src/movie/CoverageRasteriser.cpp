@@ -1,5 +1,6 @@
 #include "movie/CoverageRasteriser.h"
 
+#include "movie/LineOutline.h"
 #include "movie/ShapeGeometry.h"
 
 #include <algorithm>
@@ -77,23 +78,46 @@ void CoverageRasteriser::clearSource()
     source_ = Source::None;
     path_ = QPainterPath();
     layer_ = nullptr;
+    outline_ = nullptr;
 }
 
-bool CoverageRasteriser::start(const QPainterPath& path, const QTransform& transform, QRect target)
+// One style's grid over `bounds` (the source's own space) under
+// `transform`; hasWork_ says whether it reaches the target.
+bool CoverageRasteriser::startSingle(QRectF bounds, const QTransform& transform, QRect target)
 {
     if (transform.type() == QTransform::TxProject)
         return prepare(QRectF(), target) && false;
-    QRectF reach = transform.mapRect(path.controlPointRect());
+    QRectF reach = transform.mapRect(bounds);
     if (!prepare(reach, target))
         return false;
     addGrid(reach);
     if (box_.isEmpty())
         return true;
-    source_ = Source::Path;
-    path_ = path; // shared, not copied
     transform_ = transform;
     hasWork_ = true;
     bandRows_ = int(std::clamp(maxCells / size_t(grids_[0].stride), size_t(1), size_t(box_.height())));
+    return true;
+}
+
+bool CoverageRasteriser::start(const QPainterPath& path, const QTransform& transform, QRect target)
+{
+    if (!startSingle(path.controlPointRect(), transform, target))
+        return false;
+    if (hasWork_) {
+        source_ = Source::Path;
+        path_ = path; // shared, not copied
+    }
+    return true;
+}
+
+bool CoverageRasteriser::start(const LineOutline& outline, const QTransform& transform, QRect target)
+{
+    if (!startSingle(outline.bounds, transform, target))
+        return false;
+    if (hasWork_) {
+        source_ = Source::Outline;
+        outline_ = &outline;
+    }
     return true;
 }
 
@@ -193,6 +217,10 @@ void CoverageRasteriser::walkEdges()
         }
         return;
     }
+    if (source_ == Source::Outline) {
+        walkOutline();
+        return;
+    }
     toRight_ = &grids_[0];
     toLeft_ = nullptr;
     const QPainterPath& path = path_;
@@ -241,6 +269,29 @@ void CoverageRasteriser::walkEdges()
     }
     if (open)
         addLine(x, y, startX, startY);
+}
+
+void CoverageRasteriser::walkOutline()
+{
+    const double m11 = transform_.m11(), m12 = transform_.m12(), m21 = transform_.m21(), m22 = transform_.m22();
+    const double dx = transform_.dx(), dy = transform_.dy();
+    Grid& grid = grids_[0];
+    const LineOutline::Point* points = outline_->points.data();
+    uint32_t begin = 0;
+    for (uint32_t end : outline_->contourEnds) {
+        const LineOutline::Point& first = points[begin];
+        const double startX = m11 * first.x + m21 * first.y + dx, startY = m12 * first.x + m22 * first.y + dy;
+        double x = startX, y = startY;
+        for (uint32_t k = begin + 1; k < end; ++k) {
+            const LineOutline::Point& p = points[k];
+            const double nx = m11 * p.x + m21 * p.y + dx, ny = m12 * p.x + m22 * p.y + dy;
+            addLineTo(grid, x, y, nx, ny, 1);
+            x = nx;
+            y = ny;
+        }
+        addLineTo(grid, x, y, startX, startY, 1);
+        begin = end;
+    }
 }
 
 void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3,

@@ -14,6 +14,7 @@
 
 namespace quirven::movie {
 
+struct LineOutline;
 struct ShapeLayer;
 
 enum class FillRule : uint8_t { NonZero, EvenOdd };
@@ -53,6 +54,9 @@ public:
     // projective transform, coordinates that are not finite); the caller
     // then draws it otherwise.
     bool start(const QPainterPath& path, const QTransform& transform, QRect target);
+    // Prepares for a line's outline (one style, non-zero rule) the same way:
+    // its edges are straight already, so walking them is a loop over points.
+    bool start(const LineOutline& outline, const QTransform& transform, QRect target);
     // Prepares for all the areas of a fill layer at once, numbered by style.
     bool start(const ShapeLayer& layer, const QTransform& transform, QRect target);
 
@@ -113,10 +117,12 @@ private:
 
     static void touch(RowTouches& t, int first, int last);
     bool prepare(QRectF reach, QRect target);
+    bool startSingle(QRectF bounds, const QTransform& transform, QRect target);
     void addGrid(QRectF reach);
     void clearSource();
     void startBand(int top);
     void walkEdges();
+    void walkOutline();
     void addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3);
     void addQuad(double x0, double y0, double x1, double y1, double x2, double y2);
     void addLine(double x0, double y0, double x1, double y1);
@@ -166,9 +172,10 @@ private:
     // are not empty into runs_ (offsets in the style's box).
     void sweepStyleRow(Grid& grid, int y, RowTouches& touches, FillRule rule);
 
-    enum class Source : uint8_t { None, Path, Layer };
+    enum class Source : uint8_t { None, Path, Layer, Outline };
     Source source_ = Source::None;
     const ShapeLayer* layer_ = nullptr;
+    const LineOutline* outline_ = nullptr;
     QPainterPath path_;
     bool hasWork_ = false;
     QTransform transform_;

@@ -1,7 +1,6 @@
 #include "movie/QtPainting.h"
 
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <QWidget>
 
 #include <cmath>
@@ -106,22 +105,6 @@ void strokeWithQt(const Surface& surface, const QPainterPath& lines, const QTran
     pen.setJoinStyle(joinOf(style.join));
     pen.setMiterLimit(style.miterLimit);
     p.strokePath(ownCopy(lines), pen);
-}
-
-QPainterPath outlineOf(const QPainterPath& lines, const LineStyle& style, double width)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(capOf(style.startCap));
-    stroker.setJoinStyle(joinOf(style.join));
-    stroker.setMiterLimit(style.miterLimit);
-    stroker.setCurveThreshold(2.0); // twips: a tenth of a pixel at the stage's own size
-    QPainterPath outline = stroker.createStroke(lines);
-    outline.setFillRule(Qt::WindingFill);
-    // A path works out its bounds when first asked and keeps them: asked
-    // here, before bands share the outline and read them at once.
-    outline.controlPointRect();
-    return outline;
 }
 
 void drawTextWithQt(const Surface& surface, const QString& text, const TextFieldLook& look,

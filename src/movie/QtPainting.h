@@ -34,8 +34,6 @@ void fillAreaWithQt(const Surface& surface, const QPainterPath& area, const QTra
                     bool antialias);
 void strokeWithQt(const Surface& surface, const QPainterPath& lines, const QTransform& transform, const Paint& paint,
                   const LineStyle& style, LineWidth width, bool antialias);
-// A line's outline as an area (non-zero rule) in the path's own space.
-QPainterPath outlineOf(const QPainterPath& lines, const LineStyle& style, double width);
 
 struct TextFieldLook {
     QString family;    // empty: Qt's default

@@ -47,13 +47,16 @@ void RenderCache::startFrame()
     // A movie that tints a shape anew in every frame makes a paint a frame.
     if (paints_.size() > 4096)
         paints_.clear();
+    // One that zooms a shape makes an outline for each step of its scale.
+    if (lineOutlines_.size() > 4096)
+        lineOutlines_.clear();
 }
 
 void RenderCache::dropDerived()
 {
     shapePixels_.clear();
     paints_.clear();
-    strokeOutlines_.clear();
+    lineOutlines_.clear();
     areaPaths_.clear();
 }
 
@@ -80,10 +83,17 @@ const Paint& RenderCache::paint(const LineStyle& line, const ColorTransform& col
     });
 }
 
-const QPainterPath& RenderCache::strokeOutline(const ShapeLayer& lines, double width)
+size_t RenderCache::OutlineKeyHash::operator()(const OutlineKey& k) const
 {
-    return strokeOutlines_.get(std::make_pair(static_cast<const void*>(&lines), width),
-                               [&] { return outlineOf(lines.path, lines.line, width); });
+    return (std::hash<const void*>()(k.lines) * 1000003u ^ std::hash<double>()(k.width)) * 1000003u
+        ^ std::hash<int>()(k.scaleStep);
+}
+
+const LineOutline& RenderCache::lineOutline(const ShapeLayer& lines, double width, const QTransform& transform)
+{
+    const int step = outlineScaleStep(transform);
+    return lineOutlines_.get(OutlineKey{&lines, width, step},
+                             [&] { return outlineOf(lines.path, lines.line, width, outlineTolerance(step)); });
 }
 
 const QPainterPath& RenderCache::areaPath(const ShapeLayer& fills, uint16_t style)

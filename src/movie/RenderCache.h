@@ -3,6 +3,7 @@
 #include "movie/BitmapColors.h"
 #include "movie/BitmapDecoder.h"
 #include "movie/CoverageRasteriser.h"
+#include "movie/LineOutline.h"
 #include "movie/Movie.h"
 #include "movie/Paint.h"
 #include "movie/RenderCacheValues.h"
@@ -48,9 +49,10 @@ public:
     // gradient ramps every frame cost more than filling small shapes.
     const Paint& paint(const FillStyle& fill, const ColorTransform& colors);
     const Paint& paint(const LineStyle& line, const ColorTransform& colors);
-    // A scaling line's outline at a width, in the shape's own space: the
-    // same in every frame, so stroked once and then only filled.
-    const QPainterPath& strokeOutline(const ShapeLayer& lines, double width);
+    // A scaling line's outline at a width, in the shape's own space, cut
+    // into edges as finely as `transform`'s scale needs: the same in every
+    // frame at that scale, so stroked once and then only filled.
+    const LineOutline& lineOutline(const ShapeLayer& lines, double width, const QTransform& transform);
     // A fill style's area as a path, for what Qt draws.
     const QPainterPath& areaPath(const ShapeLayer& fills, uint16_t style);
 
@@ -68,12 +70,21 @@ private:
     struct PaintKeyHash {
         size_t operator()(const PaintKey& k) const;
     };
+    struct OutlineKey {
+        const void* lines;
+        double width;
+        int scaleStep;
+        friend bool operator==(const OutlineKey&, const OutlineKey&) = default;
+    };
+    struct OutlineKeyHash {
+        size_t operator()(const OutlineKey& k) const;
+    };
     QImage lockedBitmap(uint16_t id, const ColorTransform& colors);
     void dropDerived();
 
     // Keyed by the address of a style or layer within a geometry above.
     RenderCacheValues<PaintKey, Paint, PaintKeyHash> paints_;
-    RenderCacheValues<std::pair<const void*, double>, QPainterPath, AddressAndHash<double>> strokeOutlines_;
+    RenderCacheValues<OutlineKey, LineOutline, OutlineKeyHash> lineOutlines_;
     RenderCacheValues<std::pair<const void*, uint16_t>, QPainterPath, AddressAndHash<uint16_t>> areaPaths_;
     ShapePixelCache shapePixels_;
     std::vector<std::unique_ptr<CoverageRasteriser>> rasterisers_;

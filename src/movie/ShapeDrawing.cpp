@@ -44,7 +44,7 @@ QRectF ShapeDrawing::derive(const DrawCommand& cmd)
         cache_.paint(layer.line, cmd.colorTransform);
         LineWidth width = widthOf(layer.line, cmd.transform, cmd.stagePixelsPerTwip);
         if (!width.fixed && antialias_)
-            cache_.strokeOutline(layer, width.width);
+            cache_.lineOutline(layer, width.width, cmd.transform);
     }
     // Without antialiasing Qt strokes scaling lines itself; their outlines
     // are not made just for a box.
@@ -85,10 +85,12 @@ void ShapeDrawing::strokeLayer(const Surface& surface, const ShapeLayer& layer, 
         strokeWithQt(surface, layer.path, transform, paint, layer.line, width, antialias_);
         return;
     }
-    const QPainterPath& outline = cache_.strokeOutline(layer, width.width);
-    if (coverage_.fillPath(surface, outline, transform, paint, FillRule::NonZero))
+    const LineOutline& outline = cache_.lineOutline(layer, width.width, transform);
+    if (coverage_.fillOutline(surface, outline, transform, paint))
         return;
-    fillAreaWithQt(surface, outline, transform, paint, antialias_);
+    // Surfaces not of our own pixels and paints our filler does not know
+    // are rare: the outline is made a path for Qt each time.
+    fillAreaWithQt(surface, pathOf(outline), transform, paint, antialias_);
 }
 
 LineWidth ShapeDrawing::widthOf(const LineStyle& line, const QTransform& transform, double stagePixelsPerTwip) const
@@ -173,7 +175,9 @@ QRectF ShapeDrawing::deviceBox(const DrawCommand& cmd, const QTransform& transfo
             double reach = width.width * std::max(2.0, layer.line.miterLimit) / 2 + 1;
             box |= transform.mapRect(layer.path.controlPointRect()).adjusted(-reach, -reach, reach, reach);
         } else {
-            box |= transform.mapRect(cache_.strokeOutline(layer, width.width).controlPointRect());
+            const QRectF& outline = cache_.lineOutline(layer, width.width, transform).bounds;
+            if (!outline.isNull())
+                box |= transform.mapRect(outline);
         }
     }
     return box.isEmpty() ? QRectF() : box.adjusted(-2, -2, 2, 2);

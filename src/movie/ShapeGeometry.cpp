@@ -119,8 +119,10 @@ public:
             }
             if (line > 0 && line <= lines_.size()) {
                 auto& l = lines_[line - 1];
-                if (l.path.elementCount() == 0 || !(l.end == e.from))
+                if (l.path.elementCount() == 0 || !(l.end == e.from)) {
+                    keepDot(l);
                     l.path.moveTo(e.from.x, e.from.y);
+                }
                 if (e.curved)
                     l.path.quadTo(e.control.x, e.control.y, e.to.x, e.to.y);
                 else
@@ -136,6 +138,17 @@ private:
         QPainterPath path;
         Point end;
     };
+
+    // Qt's paths drop a piece of no length, and a move straight after a
+    // move replaces it; a line of such pieces alone would vanish, where the
+    // format draws a dot of its caps. It keeps a piece far below a pixel,
+    // along the x axis.
+    static void keepDot(OpenLine& l)
+    {
+        const int n = l.path.elementCount();
+        if (n > 0 && l.path.elementAt(n - 1).isMoveTo())
+            l.path.lineTo(l.path.elementAt(n - 1).x + 1.0 / 64, l.path.elementAt(n - 1).y);
+    }
 
     static void extend(QRectF& box, const Edge& e)
     {
@@ -171,6 +184,7 @@ private:
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (lines_[i].path.elementCount() == 0)
                 continue;
+            keepDot(lines_[i]);
             ShapeLayer layer;
             layer.kind = ShapeLayer::Kind::Stroke;
             layer.path = std::move(lines_[i].path);

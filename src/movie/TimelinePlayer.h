@@ -72,7 +72,6 @@ public:
     explicit MoviePlayer(std::shared_ptr<const Movie> movie, bool loop = true);
 
     const Movie& movie() const { return *movie_; }
-    std::shared_ptr<const Movie> moviePointer() const { return movie_; }
     TimelinePlayer& root() { return *root_; }
     const TimelinePlayer& root() const { return *root_; }
 

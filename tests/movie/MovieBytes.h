@@ -1,9 +1,11 @@
 #pragma once
 
 // Helpers for tests that build movies from bytes.
+#include "movie/MovieRenderer.h"
 #include "movie/Reader.h"
 
 #include <QByteArray>
+#include <QImage>
 
 #include <cstdint>
 #include <string>
@@ -21,6 +23,18 @@ inline std::vector<uint8_t> hex(const std::string& text)
 inline ReadResult read(const std::vector<uint8_t>& bytes)
 {
     return readMovie(bytes);
+}
+
+// The stage as a movie given as bytes shows it first; null when the bytes
+// give no movie.
+inline QImage firstFrame(const std::vector<uint8_t>& bytes)
+{
+    auto movie = readMovie(bytes).movie;
+    if (!movie)
+        return {};
+    MoviePlayer player(movie);
+    MovieRenderer renderer(movie);
+    return renderStage(player, renderer);
 }
 
 } // namespace quirven::movie::test

@@ -2,8 +2,8 @@
 // geometry says each pixel gets: areas that share an edge split its pixels
 // between them with nothing of the background between, and a mask's edge
 // lets through the share of a pixel that the mask covers.
-#include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "MovieBytes.h"
+
 #include "swfwriter/SwfWriter.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 using namespace quirven::movie;
+using quirven::movie::test::firstFrame;
 namespace sw = quirven::swfwriter;
 
 namespace {
@@ -19,17 +20,6 @@ namespace {
 // One level a channel for the processor's rounding, and one more where a
 // share of 255 is halved.
 constexpr int tolerance = 2;
-
-QImage render(const std::vector<uint8_t>& bytes)
-{
-    auto movie = readMovie(bytes).movie;
-    EXPECT_TRUE(movie);
-    if (!movie)
-        return {};
-    MoviePlayer player(movie);
-    MovieRenderer renderer(movie);
-    return renderStage(player, renderer);
-}
 
 void place(sw::SwfWriter& w, uint16_t depth, uint16_t id, uint16_t clipDepth = 0)
 {
@@ -94,7 +84,7 @@ TEST_P(AbuttingAreas, ShareTheirPixelsWithNoBackgroundBetween)
     w.defineShape(1, s);
     place(w, 1, 1);
     w.showFrame();
-    QImage frame = render(w.bytes());
+    QImage frame = firstFrame(w.bytes());
     ASSERT_EQ(frame.size(), QSize(30, 30));
     int mixed = 0;
     // Inside the square (pixels 5 .. 24), off its outer edges.
@@ -138,7 +128,7 @@ TEST(AbuttingAreas, ThousandsOfAreasLeaveNoSeams)
     w.defineShape(1, s);
     place(w, 1, 1);
     w.showFrame();
-    QImage frame = render(w.bytes());
+    QImage frame = firstFrame(w.bytes());
     ASSERT_EQ(frame.size(), QSize(300, 200));
     int seams = 0, mixed = 0;
     for (int y = 6; y < 5 + rows * side / 20 - 1; ++y)
@@ -162,7 +152,7 @@ TEST(AbuttingAreas, HalfPixelEdgeSplitsItsColumnEvenly)
     w.defineShape(1, s);
     place(w, 1, 1);
     w.showFrame();
-    QImage frame = render(w.bytes());
+    QImage frame = firstFrame(w.bytes());
     // The edge at 5 + 10.5 px: column 15 half red, half blue.
     for (int y = 6; y < 24; ++y) {
         QRgb p = frame.pixel(15, y);
@@ -202,7 +192,7 @@ TEST_P(MaskEdge, LetsThroughTheShareItCovers)
     place(w, 1, 1, 2);
     place(w, 2, 2);
     w.showFrame();
-    QImage frame = render(w.bytes());
+    QImage frame = firstFrame(w.bytes());
     ASSERT_EQ(frame.size(), QSize(30, 30));
     const int column = 5 + c.right / 20;
     const int expected = int(255 - c.coverage * 255 + 0.5); // green and blue: white less the red share

@@ -112,9 +112,11 @@ void ShapeBuilder::encodeStyles(BitWriter& out, const Group& group, int version)
     for (const LineSpec& l : group.lines) {
         out.u16(l.width);
         if (version >= 4) {
-            // Round caps and joins, no fill.
-            out.u8(uint8_t((l.noHScale ? 0x04 : 0) | (l.noVScale ? 0x02 : 0)));
-            out.u8(0);
+            // No fill.
+            out.u8(uint8_t((l.startCap & 3) << 6 | (l.join & 3) << 4 | (l.noHScale ? 0x04 : 0) | (l.noVScale ? 0x02 : 0)));
+            out.u8(uint8_t(l.endCap & 3));
+            if (l.join == 2)
+                out.u16(uint16_t(std::lround(l.miterLimit * 256)));
             out.rgba(l.color);
         } else {
             color(l.color);

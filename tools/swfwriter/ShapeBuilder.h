@@ -47,6 +47,10 @@ struct LineSpec {
     Color color;
     // DefineShape4 only: a width that keeps to the stage across the object's scale.
     bool noHScale = false, noVScale = false;
+    // DefineShape4 only, as the format numbers them: caps 0 round, 1 none,
+    // 2 square; joins 0 round, 1 bevel, 2 miter (its limit a multiple of the width).
+    uint8_t startCap = 0, endCap = 0, join = 0;
+    double miterLimit = 3;
 };
 
 // Builds a shape's outline with absolute twips coordinates and encodes it
