@@ -25,18 +25,25 @@ public:
         levels_.push_back({Level::Kind::Frame, nullptr, target, {}});
     }
 
-    // `reach`, when given, holds the device pixels each command can touch
-    // (null: anywhere); a shape out of the surface's reach is passed by.
+    // `derived`, when given, holds the device pixels each command can
+    // touch (null: anywhere), so that a shape out of the surface's reach is
+    // passed by, and what drawing each one takes from the cache.
     void run(const DrawList& commands, const std::vector<std::optional<KeptShape>>& kept,
-             const std::vector<QRectF>* reach = nullptr)
+             const DerivedShapes* derived = nullptr)
     {
         for (size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& cmd = commands[i];
             switch (cmd.kind) {
             case DrawCommand::Kind::Shape:
             case DrawCommand::Kind::Glyphs:
-                if (drawable() && !(reach && (*reach)[i].isValid() && !(*reach)[i].intersects(deviceRect())))
+                if (!drawable())
+                    break;
+                if (!derived) {
                     shapes_.draw(surface(), cmd, kept[i] ? &*kept[i] : nullptr);
+                    break;
+                }
+                if (!(derived->reach[i].isValid() && !derived->reach[i].intersects(deviceRect())))
+                    shapes_.draw(surface(), cmd, kept[i] ? &*kept[i] : nullptr, derived->needsOf(i));
                 break;
             case DrawCommand::Kind::EditText:
                 if (drawable())
@@ -184,26 +191,28 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
     // bitmaps) is made first, shape by shape among the painters: made by
     // the bands themselves, a shape across two bands was made twice and a
     // bitmap held up every band that met it.
-    // A band passes by the shapes that cannot touch it (most of them)
-    // instead of asking the cache for their paints and outlines.
-    std::vector<QRectF> reach(commands.size());
+    // A band passes by the shapes that cannot touch it (most of them), and
+    // takes the paints and outlines of those it draws from what their
+    // painter looked up, without asking the cache again.
+    DerivedShapes derived(commands);
     std::atomic<size_t> nextShape{0};
-    std::barrier derived(painters);
+    std::barrier allDerived(painters);
     std::atomic<int> nextBand{0};
     uchar* bits = target.bits();
     auto paintBands = [&](int painter) {
         {
             ShapeDrawing shapes(cache, cache.rasteriser(size_t(painter)), antialias);
             for (size_t i = nextShape++; i < commands.size(); i = nextShape++)
-                reach[i] = kept[i] ? QRectF(kept[i]->at, kept[i]->image.size()) : shapes.derive(commands[i]);
+                derived.reach[i] = kept[i] ? QRectF(kept[i]->at, kept[i]->image.size())
+                                           : shapes.derive(commands[i], derived.needsOf(i));
         }
-        derived.arrive_and_wait();
+        allDerived.arrive_and_wait();
         for (int b = nextBand++; b < bands; b = nextBand++) {
             const int top = target.height() * b / bands, bottom = target.height() * (b + 1) / bands;
             QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
                         target.bytesPerLine(), target.format());
             FramePainter(Surface{&band, QPoint(0, top)}, cache, cache.rasteriser(size_t(painter)), antialias)
-                .run(commands, kept, &reach);
+                .run(commands, kept, &derived);
         }
     };
     // Latches of the standard library, which race checkers see through.

@@ -12,7 +12,32 @@ ShapeDrawing::ShapeDrawing(RenderCache& cache, CoverageRasteriser& rasteriser, b
     glyphPaint_.kind = Paint::Kind::Solid;
 }
 
-void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd, const KeptShape* kept)
+namespace {
+
+// Entries a command's needs take: one for each fill style and each line.
+size_t needCount(const DrawCommand& cmd)
+{
+    if (cmd.kind != DrawCommand::Kind::Shape || !cmd.geometry)
+        return 0;
+    size_t n = 0;
+    for (const ShapeLayer& layer : cmd.geometry->layers)
+        n += layer.kind == ShapeLayer::Kind::Fill ? layer.fills.size() : 1;
+    return n;
+}
+
+} // namespace
+
+DerivedShapes::DerivedShapes(const DrawList& commands) : reach(commands.size()), firstNeed_(commands.size())
+{
+    size_t n = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        firstNeed_[i] = n;
+        n += needCount(commands[i]);
+    }
+    needs_.resize(n);
+}
+
+void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd, const KeptShape* kept, const StyleNeed* needs)
 {
     if (!cmd.geometry)
         return;
@@ -24,10 +49,10 @@ void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd, const Ke
     if (kept)
         layImage(surface, kept->image, kept->at);
     else
-        drawLayers(surface, cmd, cmd.transform);
+        drawLayers(surface, cmd, cmd.transform, needs);
 }
 
-QRectF ShapeDrawing::derive(const DrawCommand& cmd)
+QRectF ShapeDrawing::derive(const DrawCommand& cmd, StyleNeed* needs)
 {
     if (!cmd.geometry)
         return {};
@@ -38,35 +63,44 @@ QRectF ShapeDrawing::derive(const DrawCommand& cmd)
     for (const ShapeLayer& layer : cmd.geometry->layers) {
         if (layer.kind == ShapeLayer::Kind::Fill) {
             for (const FillStyle& fill : layer.fills)
-                cache_.paint(fill, cmd.colorTransform);
+                (needs++)->paint = &cache_.paint(fill, cmd.colorTransform);
             continue;
         }
-        cache_.paint(layer.line, cmd.colorTransform);
+        StyleNeed& need = *needs++;
+        need.paint = &cache_.paint(layer.line, cmd.colorTransform);
         LineWidth width = widthOf(layer.line, cmd.transform, cmd.stagePixelsPerTwip);
         if (!width.fixed && antialias_)
-            cache_.lineOutline(layer, width.width, cmd.transform);
+            need.outline = &cache_.lineOutline(layer, width.width, cmd.transform);
     }
     // Without antialiasing Qt strokes scaling lines itself; their outlines
     // are not made just for a box.
     return antialias_ ? deviceBox(cmd, cmd.transform) : QRectF();
 }
 
-void ShapeDrawing::drawLayers(const Surface& surface, const DrawCommand& cmd, const QTransform& transform)
+void ShapeDrawing::drawLayers(const Surface& surface, const DrawCommand& cmd, const QTransform& transform,
+                              const StyleNeed* needs)
 {
     for (const ShapeLayer& layer : cmd.geometry->layers) {
-        if (layer.kind == ShapeLayer::Kind::Fill)
-            fillLayer(surface, layer, cmd, transform);
-        else if (cmd.kind == DrawCommand::Kind::Shape)
-            strokeLayer(surface, layer, cmd, transform);
+        if (layer.kind == ShapeLayer::Kind::Fill) {
+            fillLayer(surface, layer, cmd, transform, needs);
+            if (needs)
+                needs += layer.fills.size();
+        } else if (cmd.kind == DrawCommand::Kind::Shape) {
+            strokeLayer(surface, layer, cmd, transform, needs);
+            if (needs)
+                ++needs;
+        }
     }
 }
 
 void ShapeDrawing::fillLayer(const Surface& surface, const ShapeLayer& layer, const DrawCommand& cmd,
-                             const QTransform& transform)
+                             const QTransform& transform, const StyleNeed* needs)
 {
     paints_.clear();
     for (const FillStyle& fill : layer.fills)
-        paints_.push_back(cmd.kind == DrawCommand::Kind::Glyphs ? &glyphPaint_ : &cache_.paint(fill, cmd.colorTransform));
+        paints_.push_back(cmd.kind == DrawCommand::Kind::Glyphs ? &glyphPaint_
+                              : needs ? (needs++)->paint
+                                      : &cache_.paint(fill, cmd.colorTransform));
     if (antialias_ && coverage_.fillAreas(surface, layer, transform, paints_))
         return;
     for (size_t s = 0; s < paints_.size(); ++s)
@@ -75,9 +109,9 @@ void ShapeDrawing::fillLayer(const Surface& surface, const ShapeLayer& layer, co
 }
 
 void ShapeDrawing::strokeLayer(const Surface& surface, const ShapeLayer& layer, const DrawCommand& cmd,
-                               const QTransform& transform)
+                               const QTransform& transform, const StyleNeed* need)
 {
-    const Paint& paint = cache_.paint(layer.line, cmd.colorTransform);
+    const Paint& paint = need ? *need->paint : cache_.paint(layer.line, cmd.colorTransform);
     if (paint.paintsNothing())
         return;
     LineWidth width = widthOf(layer.line, transform, cmd.stagePixelsPerTwip);
@@ -85,7 +119,8 @@ void ShapeDrawing::strokeLayer(const Surface& surface, const ShapeLayer& layer, 
         strokeWithQt(surface, layer.path, transform, paint, layer.line, width, antialias_);
         return;
     }
-    const LineOutline& outline = cache_.lineOutline(layer, width.width, transform);
+    const LineOutline& outline =
+        need && need->outline ? *need->outline : cache_.lineOutline(layer, width.width, transform);
     if (coverage_.fillOutline(surface, outline, transform, paint))
         return;
     // Surfaces not of our own pixels and paints our filler does not know
