@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
-#include <latch>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace quirven::movie {
 
@@ -186,7 +186,6 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
     }
     for (int p = 0; p < painters; ++p)
         cache.rasteriser(size_t(p));
-    const int bands = painters * bandsPerPainter;
     // What shapes derive for drawing (paints, line outlines, decoded
     // bitmaps) is made first, shape by shape among the painters: made by
     // the bands themselves, a shape across two bands was made twice and a
@@ -195,19 +194,36 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
     // takes the paints and outlines of those it draws from what their
     // painter looked up, without asking the cache again.
     DerivedShapes derived(commands);
-    std::atomic<size_t> nextShape{0};
-    std::barrier allDerived(painters);
-    std::atomic<int> nextBand{0};
+    // The frame waits for the painters that joined it, never for one that
+    // has not woken yet: a painter that wakes once the frame is closed
+    // leaves without touching it (the counters and the door it shares by
+    // ownership).
+    struct Shares {
+        std::atomic<size_t> nextShape{0}, shapesDerived{0};
+        std::atomic<int> nextBand{0};
+        std::mutex door;
+        std::condition_variable left;
+        bool closed = false;
+        int inside = 0;
+    };
+    auto shares = std::make_shared<Shares>();
+    const size_t shapeCount = commands.size();
+    const int bands = painters * bandsPerPainter;
     uchar* bits = target.bits();
-    auto paintBands = [&](int painter) {
+    auto paintShare = [&](Shares& s, int painter) {
         {
             ShapeDrawing shapes(cache, cache.rasteriser(size_t(painter)), antialias);
-            for (size_t i = nextShape++; i < commands.size(); i = nextShape++)
+            for (size_t i = s.nextShape++; i < shapeCount; i = s.nextShape++) {
                 derived.reach[i] = kept[i] ? QRectF(kept[i]->at, kept[i]->image.size())
                                            : shapes.derive(commands[i], derived.needsOf(i));
+                if (++s.shapesDerived == shapeCount)
+                    s.shapesDerived.notify_all();
+            }
         }
-        allDerived.arrive_and_wait();
-        for (int b = nextBand++; b < bands; b = nextBand++) {
+        // A band draws shapes any painter may have derived.
+        for (size_t seen = s.shapesDerived; seen < shapeCount; seen = s.shapesDerived)
+            s.shapesDerived.wait(seen);
+        for (int b = s.nextBand++; b < bands; b = s.nextBand++) {
             const int top = target.height() * b / bands, bottom = target.height() * (b + 1) / bands;
             QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
                         target.bytesPerLine(), target.format());
@@ -215,17 +231,24 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
                 .run(commands, kept, &derived);
         }
     };
-    // Latches of the standard library, which race checkers see through.
-    std::latch begun(1), done(painters - 1);
     for (int p = 1; p < painters; ++p)
-        bandThreads().start([&, p] {
-            begun.wait();
-            paintBands(p);
-            done.count_down();
+        bandThreads().start([shares, p, &paintShare] {
+            {
+                std::lock_guard held(shares->door);
+                if (shares->closed)
+                    return;
+                ++shares->inside;
+            }
+            paintShare(*shares, p);
+            std::lock_guard held(shares->door);
+            if (--shares->inside == 0)
+                shares->left.notify_all();
         });
-    begun.count_down();
-    paintBands(0);
-    done.wait();
+    paintShare(*shares, 0);
+    // Every shape and band has been taken by now; wait for those who took them.
+    std::unique_lock held(shares->door);
+    shares->closed = true;
+    shares->left.wait(held, [&] { return shares->inside == 0; });
 }
 
 } // namespace quirven::movie
