@@ -84,10 +84,7 @@ std::unique_ptr<shell::Page> makeIndexPage()
 
 std::vector<const char*> indexPageTargets()
 {
-    std::vector<const char*> pages;
-    for (const ClickTarget& target : ClickTargets)
-        pages.push_back(target.page);
-    return pages;
+    return shell::Navigator::pagesOf(ClickTargets);
 }
 
 } // namespace quirven::catalogue

@@ -3,7 +3,8 @@
 namespace quirven::layouts {
 
 // The stored settings of a page's movie control, under the control's
-// published names and in its own texts.
+// published names and in its own texts. The control acts on window mode,
+// quality, loop and menu; the others are kept as the pages store them.
 struct MovieControlSettings {
     const char* wmode = "Window";
     bool play = true;

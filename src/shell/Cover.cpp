@@ -66,10 +66,7 @@ Cover::Cover() : Page("Form1", layouts::coverLayout()) {}
 
 std::vector<const char*> Cover::targets()
 {
-    std::vector<const char*> pages;
-    for (const ClickTarget& target : ClickTargets)
-        pages.push_back(target.page);
-    return pages;
+    return Navigator::pagesOf(ClickTargets);
 }
 
 void Cover::Initialize()

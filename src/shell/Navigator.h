@@ -20,6 +20,16 @@ public:
 
     static Navigator& instance();
 
+    // The pages a table of click targets (rows with a `page`) leads to.
+    template <class Table>
+    static Targets pagesOf(const Table& table)
+    {
+        Targets pages;
+        for (const auto& row : table)
+            pages.push_back(row.page);
+        return pages;
+    }
+
     void registerPage(const char* name, Factory factory, Targets targets);
     bool knows(const char* name) const;
     const Targets& targetsOf(const char* name) const;
