@@ -125,7 +125,6 @@ void BM_RenderBusyFrameWithQPainter(benchmark::State& state)
     };
     std::vector<Item> items;
     const QTransform stage = MovieRenderer::stageTransform(*movie);
-    QImage bitmap;
     MoviePlayer player(movie);
     RenderCache cache(movie);
     for (const auto& [depth, object] : player.root().displayList()) {
@@ -147,8 +146,8 @@ void BM_RenderBusyFrameWithQPainter(benchmark::State& state)
                 item.fill = QBrush(cache.bitmap(fill.bitmapId));
             } else {
                 QGradient g = fill.kind == FillKind::LinearGradient
-                    ? QGradient(QLinearGradient(-16384, 0, 16384, 0))
-                    : QGradient(QRadialGradient(0, 0, 16384));
+                    ? QGradient(QLinearGradient(-gradientHalfSide, 0, gradientHalfSide, 0))
+                    : QGradient(QRadialGradient(0, 0, gradientHalfSide));
                 for (const auto& stop : fill.gradient.stops)
                     g.setColorAt(stop.ratio / 255.0, stop.color.toQColor());
                 item.fill = QBrush(g);

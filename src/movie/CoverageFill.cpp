@@ -60,10 +60,9 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
     for (const Paint* paint : paints)
         if (!paint->paintsNothing() && !SpanFiller::canFill(*paint))
             return false;
-    std::vector<SpanFiller>& fillers = fillers_;
-    fillers.clear();
+    fillers_.clear();
     for (const Paint* paint : paints)
-        fillers.emplace_back(*paint, transform);
+        fillers_.emplace_back(*paint, transform);
     QTransform toSurface = onSurface(surface, transform);
     if (!rasteriser_.start(layer, toSurface, surface.image->rect()))
         return false;
@@ -115,7 +114,7 @@ bool CoverageFill::fillAreas(const Surface& surface, const ShapeLayer& layer, co
         }
         uint8_t* shares;
         uint8_t* room;
-    } sink{Rows(surface), fillers, sums_.data(), surface.origin, INT_MAX, 0, shares_.data(), room_.data()};
+    } sink{Rows(surface), fillers_, sums_.data(), surface.origin, INT_MAX, 0, shares_.data(), room_.data()};
     rasteriser_.finish(FillRule::EvenOdd, sink);
     return true;
 }
@@ -129,7 +128,7 @@ bool CoverageFill::fillOutline(const Surface& surface, const LineOutline& outlin
         return false;
     SpanFiller filler(paint, transform);
     if (!filler.valid())
-        return paint.kind != Paint::Kind::Solid;
+        return true; // a gradient squashed flat covers nothing
     if (!rasteriser_.start(outline, onSurface(surface, transform), surface.image->rect()))
         return false;
     const int dx = surface.origin.x(), dy = surface.origin.y();

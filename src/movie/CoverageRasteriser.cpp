@@ -1,6 +1,7 @@
 #include "movie/CoverageRasteriser.h"
 
 #include "movie/LineOutline.h"
+#include "movie/CurveCutting.h"
 #include "movie/ShapeGeometry.h"
 
 #include <algorithm>
@@ -15,28 +16,6 @@
 namespace quirven::movie {
 
 namespace {
-
-// Curves are cut into lines that stray at most this far from them; a
-// tenth of a pixel is below what antialiasing can show.
-constexpr double flatness = 0.1;
-constexpr int maxCurveLines = CoverageRasteriser::maxCurveLines;
-
-// At least one line, and no more than a curve may have.
-int lineCount(double n)
-{
-    n = std::ceil(n);
-    return n >= 1 ? (n < maxCurveLines ? int(n) : maxCurveLines) : 1;
-}
-
-int curveLines(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
-{
-    // A cubic departs from its chords by at most 3/4 of its control
-    // polygon's largest second difference over the square of their count.
-    double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
-    double bx = x1 - 2 * x2 + x3, by = y1 - 2 * y2 + y3;
-    double bend = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
-    return lineCount(std::sqrt(0.75 * bend / flatness));
-}
 
 // Reach beyond which a box is clamped: a wildly scaled shape's box does
 // not fit an int.
@@ -79,19 +58,26 @@ void CoverageRasteriser::addGrid(QRectF reach)
 
 void CoverageRasteriser::clearSource()
 {
-    hasWork_ = false;
     source_ = Source::None;
     path_ = QPainterPath();
     layer_ = nullptr;
     outline_ = nullptr;
 }
 
+bool CoverageRasteriser::refuse()
+{
+    clearSource();
+    grids_.clear();
+    box_ = QRect();
+    return false;
+}
+
 // One style's grid over `bounds` (the source's own space) under
-// `transform`; hasWork_ says whether it reaches the target.
-bool CoverageRasteriser::startSingle(QRectF bounds, const QTransform& transform, QRect target)
+// `transform`; `source` is taken up when the grid reaches the target.
+bool CoverageRasteriser::startSingle(QRectF bounds, const QTransform& transform, QRect target, Source source)
 {
     if (transform.type() == QTransform::TxProject)
-        return prepare(QRectF(), target) && false;
+        return refuse();
     QRectF reach = transform.mapRect(bounds);
     if (!prepare(reach, target))
         return false;
@@ -99,48 +85,41 @@ bool CoverageRasteriser::startSingle(QRectF bounds, const QTransform& transform,
     if (box_.isEmpty())
         return true;
     transform_ = transform;
-    hasWork_ = true;
+    source_ = source;
     bandRows_ = int(std::clamp(maxCells / size_t(grids_[0].stride), size_t(1), size_t(box_.height())));
     return true;
 }
 
 bool CoverageRasteriser::start(const QPainterPath& path, const QTransform& transform, QRect target)
 {
-    if (!startSingle(path.controlPointRect(), transform, target))
+    if (!startSingle(path.controlPointRect(), transform, target, Source::Path))
         return false;
-    if (hasWork_) {
-        source_ = Source::Path;
+    if (source_ != Source::None)
         path_ = path; // shared, not copied
-    }
     return true;
 }
 
 bool CoverageRasteriser::start(const LineOutline& outline, const QTransform& transform, QRect target)
 {
-    if (!startSingle(outline.bounds, transform, target))
+    if (!startSingle(outline.bounds, transform, target, Source::Outline))
         return false;
-    if (hasWork_) {
-        source_ = Source::Outline;
+    if (source_ != Source::None)
         outline_ = &outline;
-    }
     return true;
 }
 
 bool CoverageRasteriser::start(const ShapeLayer& layer, const QTransform& transform, QRect target)
 {
     if (transform.type() == QTransform::TxProject || layer.styleBoxes.size() > 0xffff)
-        return prepare(QRectF(), target) && false;
+        return refuse();
     if (!prepare(QRectF(0, 0, 0, 0), target))
         return false;
     size_t cellsPerRow = 0;
     double cellsInAll = 0;
     for (const QRectF& styleBox : layer.styleBoxes) {
         QRectF reach = styleBox.isNull() ? QRectF() : transform.mapRect(styleBox);
-        if (!finite(reach)) {
-            grids_.clear();
-            box_ = QRect();
-            return false;
-        }
+        if (!finite(reach))
+            return refuse();
         addGrid(reach);
         const Grid& grid = grids_.back();
         if (grid.box.isEmpty())
@@ -152,15 +131,11 @@ bool CoverageRasteriser::start(const ShapeLayer& layer, const QTransform& transf
         return true;
     // Styles side by side on one row that already pass the budget: drawn
     // otherwise, style by style.
-    if (cellsPerRow > maxCells) {
-        grids_.clear();
-        box_ = QRect();
-        return false;
-    }
+    if (cellsPerRow > maxCells)
+        return refuse();
     source_ = Source::Layer;
     layer_ = &layer;
     transform_ = transform;
-    hasWork_ = true;
     // Bands of even height, as if the cells were spread evenly over the rows.
     double bands = std::ceil(cellsInAll / double(maxCells));
     bandRows_ = std::max(1, int(std::ceil(box_.height() / std::max(1.0, bands))));
@@ -314,7 +289,7 @@ void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, do
     const double top = std::min({y0, y1, y2, y3}), bottom = std::max({y0, y1, y2, y3});
     if (bottom <= band_.top() || top >= band_.bottom() + 1)
         return;
-    const int n = curveLines(x0, y0, x1, y1, x2, y2, x3, y3);
+    const int n = cubicPieces(x0, y0, x1, y1, x2, y2, x3, y3, curveFlatness);
     // Stepped by differences: the cubic's polynomial coefficients scaled
     // to the step, then three additions a point.
     const double h = 1.0 / n, h2 = h * h, h3 = h2 * h;
@@ -337,7 +312,7 @@ void CoverageRasteriser::addQuad(double x0, double y0, double x1, double y1, dou
     // A quadratic strays from a chord over a share h of it by a quarter of
     // its second difference times h squared.
     const double ax = x0 - 2 * x1 + x2, ay = y0 - 2 * y1 + y2;
-    const int n = lineCount(std::sqrt(std::sqrt(ax * ax + ay * ay) / (4 * flatness)));
+    const int n = pieceCount(std::sqrt(std::sqrt(ax * ax + ay * ay) / (4 * curveFlatness)));
     const double h = 1.0 / n;
     const double d1x = 2 * h * (x1 - x0) + h * h * ax, d1y = 2 * h * (y1 - y0) + h * h * ay;
     const double d2x = 2 * h * h * ax, d2y = 2 * h * h * ay;

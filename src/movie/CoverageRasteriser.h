@@ -1,5 +1,7 @@
 #pragma once
 
+#include "movie/CurveCutting.h"
+
 #include <QPainterPath>
 #include <QRect>
 #include <QTransform>
@@ -39,7 +41,7 @@ class CoverageRasteriser {
 public:
     static constexpr size_t maxCells = size_t(1) << 20;
     // However large a curve, it gets no more lines than this.
-    static constexpr int maxCurveLines = 256;
+    static constexpr int maxCurveLines = maxCurvePieces;
 
     // A run of one style's coverage on row y over x0 .. x1 (exclusive),
     // coverage[0 .. x1 - x0) in 0..255. `shared` says that more than one
@@ -69,7 +71,7 @@ public:
     template <class Sink>
     void finish(FillRule rule, Sink&& sink)
     {
-        if (!hasWork_)
+        if (source_ == Source::None)
             return;
         for (int top = box_.top(); top <= box_.bottom(); top += bandRows_) {
             startBand(top);
@@ -130,7 +132,10 @@ private:
     static void touch(RowTouches& t, int first, int last);
     static void addRowPiece(float* cell, RowTouches& touches, float xa, float xb, float area);
     bool prepare(QRectF reach, QRect target);
-    bool startSingle(QRectF bounds, const QTransform& transform, QRect target);
+    enum class Source : uint8_t { None, Path, Layer, Outline };
+    bool startSingle(QRectF bounds, const QTransform& transform, QRect target, Source source);
+    // Leaves nothing to draw; false, for the start that cannot draw its source.
+    bool refuse();
     void addGrid(QRectF reach);
     void clearSource();
     void startBand(int top);
@@ -201,12 +206,10 @@ private:
     // are not empty into runs_ (offsets in the style's box).
     void sweepStyleRow(Grid& grid, int y, RowTouches& touches, FillRule rule);
 
-    enum class Source : uint8_t { None, Path, Layer, Outline };
     Source source_ = Source::None;
     const ShapeLayer* layer_ = nullptr;
     const LineOutline* outline_ = nullptr;
     QPainterPath path_;
-    bool hasWork_ = false;
     QTransform transform_;
     QRect target_, box_, band_;
     int bandRows_ = 1;

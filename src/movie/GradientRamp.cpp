@@ -38,10 +38,21 @@ double toDisplay(double c)
     return c * 255;
 }
 
-// In linear light the colours meet there; alpha blends as it stands.
-uint32_t blendInLinearLight(Rgba from, Rgba to, double t)
+// A stop's colour in linear light, worked out once a ramp rather than for
+// every entry between two stops.
+struct LinearColor {
+    double r = 0, g = 0, b = 0, a = 0;
+};
+
+LinearColor linearOf(Rgba c)
 {
-    auto mix = [t](uint8_t x, uint8_t y) { return toDisplay(toLinear(x) + (toLinear(y) - toLinear(x)) * t); };
+    return {toLinear(c.r), toLinear(c.g), toLinear(c.b), double(c.a)};
+}
+
+// In linear light the colours meet there; alpha blends as it stands.
+uint32_t blendInLinearLight(const LinearColor& from, const LinearColor& to, double t)
+{
+    auto mix = [t](double x, double y) { return toDisplay(x + (y - x) * t); };
     double a = from.a + (to.a - from.a) * t;
     double k = a / 255;
     return pack({a, mix(from.r, to.r) * k, mix(from.g, to.g) * k, mix(from.b, to.b) * k});
@@ -80,13 +91,15 @@ GradientRamp gradientRamp(const Gradient& gradient, const ColorTransform& colors
         ramp.fill(pack(premultiply(colors.apply(Rgba{0, 0, 0, 255}))));
         return ramp;
     }
-    std::array<Rgba, GradientStops::capacity> transformed;
     std::array<uint32_t, GradientStops::capacity> premultiplied;
-    for (size_t i = 0; i < stops.size(); ++i) {
-        transformed[i] = colors.apply(stops[i].color);
-        premultiplied[i] = pack(premultiply(transformed[i]));
-    }
+    std::array<LinearColor, GradientStops::capacity> linear;
     const bool linearLight = gradient.interpolation == Interpolation::Linear;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const Rgba color = colors.apply(stops[i].color);
+        premultiplied[i] = pack(premultiply(color));
+        if (linearLight)
+            linear[i] = linearOf(color);
+    }
     size_t current = 0;
     for (int k = 0; k < rampSize; ++k) {
         if (k > stops[current].ratio && current + 1 < stops.size())
@@ -100,7 +113,7 @@ GradientRamp gradientRamp(const Gradient& gradient, const ColorTransform& colors
         // ratio lies below k and k below this one's.
         const int previous = stops[current - 1].ratio;
         ramp[size_t(k)] = linearLight
-            ? blendInLinearLight(transformed[current - 1], transformed[current], double(k - previous) / (ratio - previous))
+            ? blendInLinearLight(linear[current - 1], linear[current], double(k - previous) / (ratio - previous))
             : blendPremultiplied(premultiplied[current - 1], premultiplied[current], k - previous, ratio - previous);
     }
     return ramp;

@@ -1,5 +1,6 @@
 #include "movie/LineOutline.h"
 
+#include "movie/CurveCutting.h"
 #include "movie/Styles.h"
 
 #include <algorithm>
@@ -10,13 +11,9 @@ namespace quirven::movie {
 
 namespace {
 
-// A tenth of a pixel: below what antialiasing can show.
-constexpr double devicePixelTolerance = 0.1;
 // Steps of scale beyond these give no finer or coarser outlines: past them
 // a line is far larger than any target or far below a pixel.
 constexpr int finestStep = 12, coarsestStep = -16;
-// However large a curve, it is cut into no more pieces than this.
-constexpr int maxCurvePieces = 256;
 // A path whose curves would be cut into more pieces than this in all is cut
 // more coarsely, so that an outline stays bounded in memory.
 constexpr double maxPathPieces = double(1 << 20);
@@ -41,15 +38,9 @@ struct Vertex {
     bool corner = true;
 };
 
-// The pieces a cubic is cut into: its chords stray from it by at most 3/4
-// of its control polygon's largest second difference over the square of
-// their count.
 int curvePieces(Vec p0, Vec c1, Vec c2, Vec p3, double tolerance)
 {
-    Vec a = p0 - 2 * c1 + c2, b = c1 - 2 * c2 + p3;
-    double bend = std::sqrt(std::max(dot(a, a), dot(b, b)));
-    double n = std::ceil(std::sqrt(0.75 * bend / tolerance));
-    return n >= 1 ? (n < maxCurvePieces ? int(n) : maxCurvePieces) : 1;
+    return cubicPieces(p0.x, p0.y, c1.x, c1.y, c2.x, c2.y, p3.x, p3.y, tolerance);
 }
 
 Vec cubicAt(Vec p0, Vec c1, Vec c2, Vec p3, double t)
@@ -336,7 +327,7 @@ int outlineScaleStep(const QTransform& transform)
 
 double outlineTolerance(int scaleStep)
 {
-    return devicePixelTolerance / std::ldexp(1.0, scaleStep);
+    return curveFlatness / std::ldexp(1.0, scaleStep);
 }
 
 LineOutline outlineOf(const QPainterPath& lines, const LineStyle& style, double width, double tolerance)

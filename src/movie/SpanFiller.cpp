@@ -544,22 +544,22 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
         } else {
             // The circle through a point, among those from the focal point
             // out to the whole circle, whose radius is the parameter.
-            const float fx = float(focal_), fy = 0.0f;
-            const float a = 1 - fx * fx - fy * fy, inverseA = 1 / a;
+            const float fx = float(focal_);
+            const float a = 1 - fx * fx, inverseA = 1 / a;
             int k = 0;
 #ifdef __SSE2__
             if constexpr (spread == SpreadMode::Pad) {
                 // Four points at a time; max and min with NaN give their
                 // second operand, so NaN lands on the table's start.
-                const __m128 vfx = _mm_set1_ps(fx), vfy = _mm_set1_ps(fy), va = _mm_set1_ps(a);
+                const __m128 vfx = _mm_set1_ps(fx), va = _mm_set1_ps(a);
                 const __m128 vInverseA = _mm_set1_ps(inverseA), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
                 const __m128 levels = _mm_set1_ps(float(tableLast)), roundHalf = _mm_set1_ps(0.5f);
                 const __m128 steps = _mm_set_ps(3, 2, 1, 0);
                 for (; k + 4 <= n; k += 4) {
                     __m128 kk = _mm_add_ps(_mm_set1_ps(float(k)), steps);
                     __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(u0), _mm_mul_ps(kk, _mm_set1_ps(du))), vfx);
-                    __m128 dy = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(v0), _mm_mul_ps(kk, _mm_set1_ps(dv))), vfy);
-                    __m128 b = _mm_add_ps(_mm_mul_ps(dx, vfx), _mm_mul_ps(dy, vfy));
+                    __m128 dy = _mm_add_ps(_mm_set1_ps(v0), _mm_mul_ps(kk, _mm_set1_ps(dv)));
+                    __m128 b = _mm_mul_ps(dx, vfx);
                     __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
                     __m128 root = _mm_sqrt_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(b, b), _mm_mul_ps(va, d2)), zero));
                     __m128 t = _mm_mul_ps(_mm_add_ps(b, root), vInverseA);
@@ -571,7 +571,7 @@ void SpanFiller::fillGradient(uint32_t* row, int y, int x0, int x1, const uint8_
 #endif
             for (; k < n; ++k)
                 index[k] = rampIndex<spread>(
-                    focalParameter(u0 + float(k) * du - fx, v0 + float(k) * dv - fy, fx, fy, a, inverseA));
+                    focalParameter(u0 + float(k) * du - fx, v0 + float(k) * dv, fx, 0.0f, a, inverseA));
         }
         for (int k = 0; k < n; ++k)
             sampled[k] = colors[size_t(index[k])];

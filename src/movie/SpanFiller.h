@@ -19,7 +19,6 @@ public:
             || paint.kind == Paint::Kind::RadialGradient;
     }
     enum class Op : uint8_t { Blend, Add };
-    SpanFiller() = default;
     // `toDevice` maps the shape's space to device pixels.
     SpanFiller(const Paint& paint, const QTransform& toDevice);
     // False when the paint covers nothing (a gradient squashed flat).
