@@ -3,6 +3,7 @@
 #include "movie/BitmapDecoder.h"
 #include "movie/ProblemReport.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <atomic>
@@ -13,6 +14,24 @@
 namespace quirven::movie {
 
 namespace {
+
+// While one of these lives, what Qt's image plug-ins log on this thread
+// (libjpeg's "Corrupt JPEG data" and the like) is held here instead of
+// going to standard error. Other threads and other messages are untouched.
+class ImageDecoderMessages {
+public:
+    ImageDecoderMessages();
+    ~ImageDecoderMessages();
+    ImageDecoderMessages(const ImageDecoderMessages&) = delete;
+    ImageDecoderMessages& operator=(const ImageDecoderMessages&) = delete;
+
+    const QStringList& held() const { return held_; }
+    void hold(const QString& message) { held_.append(message); }
+
+private:
+    QStringList held_;
+    ImageDecoderMessages* outer_;
+};
 
 // Qt's message handler is one for the whole process, and bitmaps are decoded
 // on several threads at once, so the handler is installed once and asks the

@@ -36,14 +36,9 @@ public:
             switch (cmd.kind) {
             case DrawCommand::Kind::Shape:
             case DrawCommand::Kind::Glyphs:
-                if (!drawable())
-                    break;
-                if (!derived) {
-                    shapes_.draw(surface(), cmd, kept[i] ? &*kept[i] : nullptr);
-                    break;
-                }
-                if (!(derived->reach[i].isValid() && !derived->reach[i].intersects(deviceRect())))
-                    shapes_.draw(surface(), cmd, kept[i] ? &*kept[i] : nullptr, derived->needsOf(i));
+                if (drawable() && !(derived && derived->cannotReach(i, deviceRect())))
+                    shapes_.draw(surface(), cmd, kept[i] ? &*kept[i] : nullptr,
+                                 derived ? derived->needsOf(i) : nullptr);
                 break;
             case DrawCommand::Kind::EditText:
                 if (drawable())
@@ -173,8 +168,7 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
             if (!cmd.geometry)
                 continue;
             kept[i] = planner.keptPixels(cmd);
-            QRectF reach = kept[i] ? QRectF(kept[i]->at, kept[i]->image.size())
-                                   : cmd.transform.mapRect(cmd.geometry->bounds);
+            QRectF reach = kept[i] ? kept[i]->area() : cmd.transform.mapRect(cmd.geometry->bounds);
             reach &= frame;
             pixels += reach.width() * reach.height();
         }
@@ -184,6 +178,8 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
         FramePainter(Surface{&target, QPoint()}, cache, cache.rasteriser(0), antialias).run(commands, kept);
         return;
     }
+    // Made now: painters then only look their own up, and the list does
+    // not grow under them.
     for (int p = 0; p < painters; ++p)
         cache.rasteriser(size_t(p));
     // What shapes derive for drawing (paints, line outlines, decoded
@@ -214,8 +210,7 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
         {
             ShapeDrawing shapes(cache, cache.rasteriser(size_t(painter)), antialias);
             for (size_t i = s.nextShape++; i < shapeCount; i = s.nextShape++) {
-                derived.reach[i] = kept[i] ? QRectF(kept[i]->at, kept[i]->image.size())
-                                           : shapes.derive(commands[i], derived.needsOf(i));
+                derived.reach[i] = kept[i] ? kept[i]->area() : shapes.derive(commands[i], derived.needsOf(i));
                 if (++s.shapesDerived == shapeCount)
                     s.shapesDerived.notify_all();
             }

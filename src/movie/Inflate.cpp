@@ -19,12 +19,4 @@ Inflated inflateInto(std::span<const uint8_t> compressed, std::span<uint8_t> roo
     return result;
 }
 
-Inflated inflateInto(std::span<const uint8_t> compressed, std::vector<uint8_t>& out, size_t room)
-{
-    out.assign(room, 0);
-    Inflated result = inflateInto(compressed, std::span<uint8_t>(out));
-    out.resize(result.produced);
-    return result;
-}
-
 } // namespace quirven::movie

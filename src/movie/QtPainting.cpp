@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cmath>
-
 namespace quirven::movie {
 
 namespace {

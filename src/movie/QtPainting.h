@@ -12,7 +12,6 @@
 #include <QTransform>
 
 class QWidget;
-class QString;
 
 namespace quirven::movie {
 

@@ -1,8 +1,7 @@
 #include "movie/RenderCache.h"
 
+#include "movie/BitmapColors.h"
 #include "movie/BitmapProblems.h"
-#include "movie/QtPainting.h"
-#include "movie/StylePaints.h"
 
 namespace quirven::movie {
 
@@ -10,11 +9,11 @@ RenderCache::RenderCache(std::shared_ptr<const Movie> movie) : movie_(std::move(
 
 RenderCache::~RenderCache() = default;
 
-CoverageRasteriser& RenderCache::rasteriser(size_t band)
+CoverageRasteriser& RenderCache::rasteriser(size_t painter)
 {
-    while (rasterisers_.size() <= band)
+    while (rasterisers_.size() <= painter)
         rasterisers_.push_back(std::make_unique<CoverageRasteriser>());
-    return *rasterisers_[band];
+    return *rasterisers_[painter];
 }
 
 const ShapeGeometry& RenderCache::shape(const ShapeCharacter& shape)
@@ -63,8 +62,7 @@ void RenderCache::dropDerived()
 size_t RenderCache::PaintKeyHash::operator()(const PaintKey& k) const
 {
     size_t h = std::hash<const void*>()(k.style);
-    for (int32_t v : {k.colors.multR, k.colors.multG, k.colors.multB, k.colors.multA, k.colors.addR, k.colors.addG,
-                      k.colors.addB, k.colors.addA})
+    for (int32_t v : k.colors.terms())
         h = h * 1000003u ^ std::hash<int32_t>()(v);
     return h;
 }
@@ -72,14 +70,14 @@ size_t RenderCache::PaintKeyHash::operator()(const PaintKey& k) const
 const Paint& RenderCache::paint(const FillStyle& fill, const ColorTransform& colors)
 {
     return paints_.get(PaintKey{&fill, colors}, [&] {
-        return paintOf(fill, colors, [this](uint16_t id, const ColorTransform& t) { return lockedBitmap(id, t); });
+        return paintOf(fill, colors, lockedBitmaps());
     });
 }
 
 const Paint& RenderCache::paint(const LineStyle& line, const ColorTransform& colors)
 {
     return paints_.get(PaintKey{&line, colors}, [&] {
-        return paintOf(line, colors, [this](uint16_t id, const ColorTransform& t) { return lockedBitmap(id, t); });
+        return paintOf(line, colors, lockedBitmaps());
     });
 }
 
@@ -100,6 +98,11 @@ const QPainterPath& RenderCache::areaPath(const ShapeLayer& fills, uint16_t styl
 {
     return areaPaths_.get(std::make_pair(static_cast<const void*>(&fills), style),
                           [&] { return movie::areaPath(fills, style); });
+}
+
+BitmapLookup RenderCache::lockedBitmaps()
+{
+    return [this](uint16_t id, const ColorTransform& t) { return lockedBitmap(id, t); };
 }
 
 QImage RenderCache::lockedBitmap(uint16_t id, const ColorTransform& colors)
@@ -136,7 +139,7 @@ const QImage& RenderCache::bitmap(uint16_t id, const ColorTransform& t)
         return bitmap(id);
     if (tintedBitmaps_.size() > 32)
         tintedBitmaps_.clear();
-    auto key = std::make_pair(id, std::vector<int32_t>{t.multR, t.multG, t.multB, t.multA, t.addR, t.addG, t.addB, t.addA});
+    auto key = std::make_pair(id, t.terms());
     auto it = tintedBitmaps_.find(key);
     if (it == tintedBitmaps_.end()) {
         const QImage& source = bitmap(id);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "movie/BitmapColors.h"
-#include "movie/BitmapDecoder.h"
 #include "movie/CoverageRasteriser.h"
 #include "movie/LineOutline.h"
 #include "movie/Movie.h"
@@ -9,6 +7,7 @@
 #include "movie/RenderCacheValues.h"
 #include "movie/ShapeGeometry.h"
 #include "movie/ShapePixelCache.h"
+#include "movie/StylePaints.h"
 
 #include <QImage>
 
@@ -39,8 +38,8 @@ public:
     // Shapes as drawn in earlier frames; its keys name geometries above.
     ShapePixelCache& shapePixels() { return shapePixels_; }
     // Kept between frames so that their buffers are not made again for
-    // each: one for each band of a frame painted in bands at once.
-    CoverageRasteriser& rasteriser(size_t band = 0);
+    // each: one for each painter of a frame painted in bands at once.
+    CoverageRasteriser& rasteriser(size_t painter = 0);
 
     // The four below may be called from the threads that paint a frame's
     // bands at once; what they return stays put until the next startFrame.
@@ -61,7 +60,7 @@ private:
     std::unordered_map<const void*, ShapeGeometry> shapes_;
     std::map<std::pair<const void*, uint16_t>, ShapeGeometry> morphs_;
     std::unordered_map<uint16_t, QImage> bitmaps_;
-    std::map<std::pair<uint16_t, std::vector<int32_t>>, QImage> tintedBitmaps_;
+    std::map<std::pair<uint16_t, std::array<int32_t, 8>>, QImage> tintedBitmaps_;
     struct PaintKey {
         const void* style;
         ColorTransform colors;
@@ -80,6 +79,8 @@ private:
         size_t operator()(const OutlineKey& k) const;
     };
     QImage lockedBitmap(uint16_t id, const ColorTransform& colors);
+    // lockedBitmap, as paints look bitmaps up.
+    BitmapLookup lockedBitmaps();
     void dropDerived();
 
     // Keyed by the address of a style or layer within a geometry above.

@@ -1,6 +1,7 @@
 #include "movie/ShapeDrawing.h"
 
 #include "movie/SpanFiller.h"
+#include "movie/StylePaints.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace quirven::movie {
 ShapeDrawing::ShapeDrawing(RenderCache& cache, CoverageRasteriser& rasteriser, bool antialias)
     : cache_(cache), antialias_(antialias), coverage_(rasteriser)
 {
-    glyphPaint_.kind = Paint::Kind::Solid;
 }
 
 namespace {
@@ -42,7 +42,7 @@ void ShapeDrawing::draw(const Surface& surface, const DrawCommand& cmd, const Ke
     if (!cmd.geometry)
         return;
     if (cmd.kind == DrawCommand::Kind::Glyphs) {
-        glyphPaint_.color = qPremultiply(qRgba(cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a));
+        glyphPaint_ = solidPaint(cmd.color);
         drawLayers(surface, cmd, cmd.transform);
         return;
     }
@@ -60,13 +60,14 @@ QRectF ShapeDrawing::derive(const DrawCommand& cmd, StyleNeed* needs)
         return antialias_ ? deviceBox(cmd, cmd.transform) : QRectF();
     if (cmd.kind != DrawCommand::Kind::Shape)
         return {};
+    StyleNeed* next = needs;
     for (const ShapeLayer& layer : cmd.geometry->layers) {
         if (layer.kind == ShapeLayer::Kind::Fill) {
             for (const FillStyle& fill : layer.fills)
-                (needs++)->paint = &cache_.paint(fill, cmd.colorTransform);
+                (next++)->paint = &cache_.paint(fill, cmd.colorTransform);
             continue;
         }
-        StyleNeed& need = *needs++;
+        StyleNeed& need = *next++;
         need.paint = &cache_.paint(layer.line, cmd.colorTransform);
         LineWidth width = widthOf(layer.line, cmd.transform, cmd.stagePixelsPerTwip);
         if (!width.fixed && antialias_)
@@ -74,7 +75,7 @@ QRectF ShapeDrawing::derive(const DrawCommand& cmd, StyleNeed* needs)
     }
     // Without antialiasing Qt strokes scaling lines itself; their outlines
     // are not made just for a box.
-    return antialias_ ? deviceBox(cmd, cmd.transform) : QRectF();
+    return antialias_ ? deviceBox(cmd, cmd.transform, needs) : QRectF();
 }
 
 void ShapeDrawing::drawLayers(const Surface& surface, const DrawCommand& cmd, const QTransform& transform,
@@ -193,7 +194,7 @@ std::optional<KeptShape> ShapeDrawing::keptPixels(const DrawCommand& cmd)
 
 // The pixels a shape can touch under `transform`: its areas, its lines
 // with their joins and caps, and a pixel of antialiasing around them.
-QRectF ShapeDrawing::deviceBox(const DrawCommand& cmd, const QTransform& transform)
+QRectF ShapeDrawing::deviceBox(const DrawCommand& cmd, const QTransform& transform, const StyleNeed* needs)
 {
     QRectF box;
     for (const ShapeLayer& layer : cmd.geometry->layers) {
@@ -201,8 +202,11 @@ QRectF ShapeDrawing::deviceBox(const DrawCommand& cmd, const QTransform& transfo
             for (const QRectF& styleBox : layer.styleBoxes)
                 if (!styleBox.isNull())
                     box |= transform.mapRect(styleBox);
+            if (needs)
+                needs += layer.fills.size();
             continue;
         }
+        const StyleNeed* need = needs ? needs++ : nullptr;
         if (layer.path.isEmpty())
             continue;
         LineWidth width = widthOf(layer.line, transform, cmd.stagePixelsPerTwip);
@@ -210,7 +214,8 @@ QRectF ShapeDrawing::deviceBox(const DrawCommand& cmd, const QTransform& transfo
             double reach = width.width * std::max(2.0, layer.line.miterLimit) / 2 + 1;
             box |= transform.mapRect(layer.path.controlPointRect()).adjusted(-reach, -reach, reach, reach);
         } else {
-            const QRectF& outline = cache_.lineOutline(layer, width.width, transform).bounds;
+            const QRectF& outline = need && need->outline ? need->outline->bounds
+                                                          : cache_.lineOutline(layer, width.width, transform).bounds;
             if (!outline.isNull())
                 box |= transform.mapRect(outline);
         }

@@ -12,6 +12,7 @@ namespace quirven::movie {
 struct KeptShape {
     QImage image;
     QPoint at;
+    QRectF area() const { return QRectF(at, image.size()); }
 };
 
 // What drawing a shape takes from the render cache, one entry for each
@@ -32,6 +33,10 @@ public:
     const StyleNeed* needsOf(size_t command) const { return needs_.data() + firstNeed_[command]; }
     // The device pixels command `i` can touch (null: anywhere).
     std::vector<QRectF> reach;
+    bool cannotReach(size_t command, QRect area) const
+    {
+        return reach[command].isValid() && !reach[command].intersects(area);
+    }
 
 private:
     std::vector<size_t> firstNeed_;
@@ -67,7 +72,8 @@ private:
     void strokeLayer(const Surface& surface, const ShapeLayer& layer, const DrawCommand& cmd,
                      const QTransform& transform, const StyleNeed* need);
     LineWidth widthOf(const LineStyle& line, const QTransform& transform, double stagePixelsPerTwip) const;
-    QRectF deviceBox(const DrawCommand& cmd, const QTransform& transform);
+    // With the command's needs when derived, whose outlines it takes.
+    QRectF deviceBox(const DrawCommand& cmd, const QTransform& transform, const StyleNeed* needs = nullptr);
 
     RenderCache& cache_;
     bool antialias_;

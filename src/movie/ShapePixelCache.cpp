@@ -17,8 +17,7 @@ size_t ShapePixelKeyHash::operator()(const ShapePixelKey& k) const
     size_t h = std::hash<const void*>{}(k.geometry);
     for (double d : {k.m11, k.m12, k.m21, k.m22, k.withinPixelX, k.withinPixelY, k.stagePixelsPerTwip})
         mix(h, std::bit_cast<uint64_t>(d));
-    const ColorTransform& c = k.colors;
-    for (int32_t v : {c.multR, c.multG, c.multB, c.multA, c.addR, c.addG, c.addB, c.addA})
+    for (int32_t v : k.colors.terms())
         mix(h, uint32_t(v));
     mix(h, k.antialias);
     return h;

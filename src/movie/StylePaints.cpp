@@ -1,7 +1,5 @@
 #include "movie/StylePaints.h"
 
-#include <cmath>
-
 namespace quirven::movie {
 
 namespace {
@@ -11,7 +9,9 @@ QRgb rgbaOf(Rgba c)
     return qRgba(c.r, c.g, c.b, c.a);
 }
 
-Paint solid(Rgba color)
+} // namespace
+
+Paint solidPaint(Rgba color)
 {
     Paint paint;
     paint.kind = Paint::Kind::Solid;
@@ -19,12 +19,10 @@ Paint solid(Rgba color)
     return paint;
 }
 
-} // namespace
-
 Paint paintOf(const FillStyle& fill, const ColorTransform& colors, const BitmapLookup& bitmaps)
 {
     switch (fill.kind) {
-    case FillKind::Solid: return solid(colors.apply(fill.color));
+    case FillKind::Solid: return solidPaint(colors.apply(fill.color));
     case FillKind::LinearGradient:
     case FillKind::RadialGradient:
     case FillKind::FocalGradient: {
@@ -59,7 +57,7 @@ Paint paintOf(const FillStyle& fill, const ColorTransform& colors, const BitmapL
 
 Paint paintOf(const LineStyle& line, const ColorTransform& colors, const BitmapLookup& bitmaps)
 {
-    return line.hasFill ? paintOf(line.fill, colors, bitmaps) : solid(colors.apply(line.color));
+    return line.hasFill ? paintOf(line.fill, colors, bitmaps) : solidPaint(colors.apply(line.color));
 }
 
 } // namespace quirven::movie

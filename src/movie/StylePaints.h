@@ -11,6 +11,7 @@ namespace quirven::movie {
 // there is none).
 using BitmapLookup = std::function<QImage(uint16_t id, const ColorTransform& colors)>;
 
+Paint solidPaint(Rgba color);
 Paint paintOf(const FillStyle& fill, const ColorTransform& colors, const BitmapLookup& bitmaps);
 // A line's paint: its fill when it has one, else its colour.
 Paint paintOf(const LineStyle& line, const ColorTransform& colors, const BitmapLookup& bitmaps);

@@ -5,6 +5,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace quirven::movie {
@@ -67,6 +68,8 @@ struct ColorTransform {
     int32_t multR = 256, multG = 256, multB = 256, multA = 256;
     int32_t addR = 0, addG = 0, addB = 0, addA = 0;
 
+    // All eight, in one list to hash or order by.
+    std::array<int32_t, 8> terms() const { return {multR, multG, multB, multA, addR, addG, addB, addA}; }
     bool isIdentity() const
     {
         return multR == 256 && multG == 256 && multB == 256 && multA == 256 && addR == 0 && addG == 0
