@@ -17,7 +17,7 @@ void registerAllPages()
     shell::registerShellPages(navigator);
     pages::registerMoviePages(navigator);
     catalogue::registerCataloguePages(navigator);
-    navigator.checkTargets();
+    navigator.checkPageNames();
 }
 
 } // namespace quirven

@@ -1,8 +1,9 @@
 // The QUIRVEN proceedings navigator: starts on the cover page and runs until
 // the window of the page on screen is closed.
 #include "AllPages.h"
-#include "platform/ErrorReport.h"
 #include "platform/Allocator.h"
+#include "platform/ContentPath.h"
+#include "platform/ErrorReport.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         quirven::platform::reportError(QString::fromUtf8(error.what()));
         return 1;
     }
-    quirven::shell::Navigator::instance().start("Form1");
+    quirven::platform::reportMissingContentFolders();
+    quirven::shell::Navigator::instance().start();
     return app.exec();
 }

@@ -16,8 +16,18 @@ Navigator& Navigator::instance()
 
 void Navigator::registerPage(const char* name, Factory factory, Targets targets)
 {
+    // The first stays: the check of page names stops the start-up anyway.
+    if (knows(name)) {
+        registeredTwice_.push_back(name);
+        return;
+    }
     factories_[name] = std::move(factory);
     targets_[name] = std::move(targets);
+}
+
+void Navigator::setStartPage(const char* name)
+{
+    startPage_ = name;
 }
 
 const Navigator::Targets& Navigator::targetsOf(const char* name) const
@@ -27,15 +37,23 @@ const Navigator::Targets& Navigator::targetsOf(const char* name) const
     return found == targets_.end() ? none : found->second;
 }
 
-void Navigator::checkTargets() const
+void Navigator::checkPageNames() const
 {
-    std::string unknown;
+    std::vector<std::string> problems;
+    for (const std::string& name : registeredTwice_)
+        problems.push_back("page " + name + " registered twice");
+    if (!startPage_ || !knows(startPage_))
+        problems.push_back(std::string("the start page ") + (startPage_ ? startPage_ : "(none)") + " is no page");
     for (const auto& [page, targets] : targets_)
         for (const char* target : targets)
             if (!target || !knows(target))
-                unknown += (unknown.empty() ? "" : "; ") + page + " goes to " + (target ? target : "(none)");
-    if (!unknown.empty())
-        throw std::logic_error("pages that lead to no page: " + unknown);
+                problems.push_back(page + " goes to " + (target ? target : "(none)"));
+    if (problems.empty())
+        return;
+    std::string line = "bad page names: " + problems.front();
+    for (size_t i = 1; i < problems.size(); ++i)
+        line += "; " + problems[i];
+    throw std::logic_error(line);
 }
 
 bool Navigator::knows(const char* name) const
@@ -56,10 +74,9 @@ Page& Navigator::page(const char* name)
     return created;
 }
 
-Page* Navigator::existing(const char* name) const
+void Navigator::start()
 {
-    const auto found = pages_.find(name);
-    return found == pages_.end() ? nullptr : found->second.get();
+    start(startPage_);
 }
 
 void Navigator::start(const char* firstPage)

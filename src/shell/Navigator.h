@@ -31,20 +31,23 @@ public:
     }
 
     void registerPage(const char* name, Factory factory, Targets targets);
+    void setStartPage(const char* name);
     bool knows(const char* name) const;
     const Targets& targetsOf(const char* name) const;
 
     // Once every page is registered: throws std::logic_error naming each
-    // target that is no registered page, so that a misspelt name stops the
-    // start-up rather than a click.
-    void checkTargets() const;
+    // page registered twice, a start page that is no registered page and
+    // each target that is none, so that a misspelt name stops the start-up
+    // rather than a click.
+    void checkPageNames() const;
 
     // The page's one instance, created (and Initialized) on first use.
     Page& page(const char* name);
-    Page* existing(const char* name) const;
     Page* current() const { return current_; }
 
-    // Start-up: the cover is created, loaded and shown.
+    // Start-up: the start page is created, loaded and shown.
+    void start();
+    // The same for any page, as tests of one page start.
     void start(const char* firstPage);
 
     // The page move: unload the page on screen, show the target, top edge 0.
@@ -65,6 +68,8 @@ private:
 
     std::map<std::string, Factory> factories_;
     std::map<std::string, Targets> targets_;
+    std::vector<std::string> registeredTwice_;
+    const char* startPage_ = nullptr;
     std::map<std::string, std::unique_ptr<Page>> pages_;
     Page* current_ = nullptr;
 };

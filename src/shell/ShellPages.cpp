@@ -8,6 +8,8 @@ namespace quirven::shell {
 void registerShellPages(Navigator& navigator)
 {
     navigator.registerPage("Form1", [] { return std::make_unique<Cover>(); }, Cover::targets());
+    // The program opens on the cover.
+    navigator.setStartPage("Form1");
 }
 
 } // namespace quirven::shell

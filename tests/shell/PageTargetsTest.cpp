@@ -1,5 +1,6 @@
-// Every page a page can go to is checked when the pages are registered: a
-// misspelt name stops the start-up, never a click.
+// Every page name is checked when the pages are registered: a page
+// registered twice, a start page or a target that is no page stops the
+// start-up, never a click.
 #include "support/NavigatorTest.h"
 
 #include "shell/Navigator.h"
@@ -19,20 +20,28 @@ std::unique_ptr<Page> noPage()
     return nullptr;
 }
 
+// The check's one line, or empty when it passes.
+std::string checkLineOf(const Navigator& navigator)
+{
+    try {
+        navigator.checkPageNames();
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
 TEST(PageTargets, AMisspeltTargetFailsTheCheckNamingPageAndTarget)
 {
     Navigator navigator;
     navigator.registerPage("Form1", noPage, {"Form2", "DOCS9"});
     navigator.registerPage("Form2", noPage, {"Form1", nullptr});
-    try {
-        navigator.checkTargets();
-        FAIL() << "the check passed";
-    } catch (const std::logic_error& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("Form1 goes to DOCS9"), std::string::npos) << message;
-        EXPECT_NE(message.find("Form2 goes to (none)"), std::string::npos) << message;
-        EXPECT_EQ(message.find("goes to Form2"), std::string::npos) << message;
-    }
+    navigator.setStartPage("Form1");
+    const std::string line = checkLineOf(navigator);
+    EXPECT_NE(line.find("Form1 goes to DOCS9"), std::string::npos) << line;
+    EXPECT_NE(line.find("Form2 goes to (none)"), std::string::npos) << line;
+    EXPECT_EQ(line.find("goes to Form2"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
 TEST(PageTargets, TargetsRegisteredLaterStillCount)
@@ -40,7 +49,30 @@ TEST(PageTargets, TargetsRegisteredLaterStillCount)
     Navigator navigator;
     navigator.registerPage("Form1", noPage, {"Form3"});
     navigator.registerPage("Form3", noPage, {"Form1"});
-    EXPECT_NO_THROW(navigator.checkTargets());
+    navigator.setStartPage("Form3");
+    EXPECT_EQ(checkLineOf(navigator), "");
+}
+
+TEST(PageTargets, APageRegisteredTwiceOrAStartPageThatIsNoPageFailsTheCheck)
+{
+    const struct {
+        const char* secondName;
+        const char* startPage;
+        const char* said;
+    } cases[] = {
+        {"Form1", "Form1", "page Form1 registered twice"},
+        {"Form2", "Form9", "the start page Form9 is no page"},
+        {"Form2", nullptr, "the start page (none) is no page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        Navigator navigator;
+        navigator.registerPage("Form1", noPage, {"Form1"});
+        navigator.registerPage(c.secondName, noPage, {"Form1"});
+        navigator.setStartPage(c.startPage);
+        const std::string line = checkLineOf(navigator);
+        EXPECT_NE(line.find(c.said), std::string::npos) << line;
+    }
 }
 
 // The real pages: the fixture registers them all, which runs the check; each
@@ -49,7 +81,7 @@ class RegisteredPageTargets : public quirven::testing::NavigatorTest {};
 
 TEST_F(RegisteredPageTargets, EachKindOfPageDeclaresWhereItsButtonsLead)
 {
-    EXPECT_NO_THROW(navigator().checkTargets());
+    EXPECT_NO_THROW(navigator().checkPageNames());
     const struct {
         const char* page;
         Navigator::Targets targets;

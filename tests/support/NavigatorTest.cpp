@@ -47,7 +47,10 @@ shell::Page& NavigatorTest::current()
 
 shell::Page& NavigatorTest::start(const char* page)
 {
-    navigator().start(page);
+    if (page)
+        navigator().start(page);
+    else
+        navigator().start();
     shell::Page& shown = current();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.window()));
     return shown;

@@ -26,9 +26,9 @@ protected:
     shell::Navigator& navigator() { return shell::Navigator::instance(); }
     shell::Page& current();
 
-    // Starts the program on a page (Form1 as at start-up, or any other page
-    // for tests of that page alone).
-    shell::Page& start(const char* page = "Form1");
+    // Starts the program on its start page, as at start-up, or on any other
+    // page for tests of that page alone.
+    shell::Page& start(const char* page = nullptr);
 
     // The centre of a control of the page on screen, in window coordinates.
     QPoint centreOf(const char* control);
