@@ -41,11 +41,9 @@ protected:
     {
         NavigatorTest::SetUp();
         content.writeButtons();
-        for (const ExpectedTitle& title : titlesOf(GetParam().page))
-            content.write(QString::fromUtf8(title.path).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1),
-                          "%PDF-1.4\n");
+        writeDocumentsOf(content, GetParam().page);
         // A document handed on now would give a line on standard error at
-        // once, rather than a record of a detached opener some time later.
+        // once, rather than a record of an opener some time later.
         opener.makeUnavailable();
     }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,29 @@ inline std::vector<ExpectedTitle> titlesOf(const char* page)
             titles.push_back(title);
     }
     return titles;
+}
+
+// The document path ("\\pdf\\E1\\...") behind a title of a page.
+inline const char* documentOf(const char* page, const char* control)
+{
+    for (const ExpectedTitle& title : titlesOf(page)) {
+        if (std::strcmp(title.control, control) == 0)
+            return title.path;
+    }
+    throw std::logic_error(std::string("no title ") + control + " on " + page);
+}
+
+// A document path as the page builds it ("\\pdf\\E1\\...") as a file of the
+// content folder ("pdf/E1/...").
+inline QString onDisk(const char* path)
+{
+    return QString::fromUtf8(path).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1);
+}
+
+inline void writeDocumentsOf(const ContentFolder& content, const char* page)
+{
+    for (const ExpectedTitle& title : titlesOf(page))
+        content.write(onDisk(title.path), "%PDF-1.4\n");
 }
 
 inline QRect pixels(int left, int top, int width, int height)
