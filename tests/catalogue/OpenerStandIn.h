@@ -29,7 +29,8 @@ public:
     void release() const;
 
     QList<QByteArray> records() const;
-    // The opener runs detached: waits until `count` records have arrived.
+    // The page does not wait for the opener: waits until `count` records
+    // (and their process ids) have arrived.
     bool waitForRecords(int count, int timeoutMs = 5000) const;
     QList<pid_t> processIds() const;
 
