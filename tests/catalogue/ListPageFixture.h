@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ListPageExpectations.h"
+#include "catalogue/OpenerStandIn.h"
 #include "support/NavigatorTest.h"
 
 #include "platform/Label.h"
@@ -110,6 +111,21 @@ protected:
         shell::GoToPage(page);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(current().window()));
     }
+};
+
+// Form4 on screen with its documents in place, the stand-in opener first on
+// PATH and the pointer on bare page.
+class AxisOneWithOpener : public NavigatorTest {
+protected:
+    void SetUp() override
+    {
+        NavigatorTest::SetUp();
+        writeDocumentsOf(content, "Form4");
+        start("Form4");
+        moveTo(BarePage);
+    }
+
+    OpenerStandIn opener;
 };
 
 } // namespace quirven::testing::lists

@@ -3,7 +3,6 @@
 // outlives the navigator. Each opener is a real child process.
 #include "catalogue/DocumentMessage.h"
 #include "catalogue/ListPageFixture.h"
-#include "catalogue/OpenerStandIn.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -13,17 +12,8 @@
 namespace quirven::testing::lists {
 namespace {
 
-// Form4 with its documents, the stand-in opener on PATH.
-class OpenerEnd : public NavigatorTest {
+class OpenerEnd : public AxisOneWithOpener {
 protected:
-    void SetUp() override
-    {
-        NavigatorTest::SetUp();
-        writeDocumentsOf(content, "Form4");
-        start("Form4");
-        moveTo(BarePage);
-    }
-
     QString document() const { return content.path(onDisk(documentOf("Form4", "DOC3"))); }
 
     // Clicks DOC3 and comes back once its opener has ended and been reaped:
@@ -53,8 +43,6 @@ protected:
             now.colours.push_back(current().label(title.control)->foreColor());
         return now;
     }
-
-    OpenerStandIn opener;
 };
 
 struct Ending {
