@@ -52,6 +52,8 @@ public:
 
     ~ChildWatch() override
     {
+        // The notifier lets go of the descriptor before it is closed.
+        delete notifier_;
         if (pidfd_ >= 0)
             ::close(pidfd_);
     }
