@@ -9,11 +9,10 @@ namespace quirven::testing::lists {
 namespace {
 const char Record[] = R"(#!/bin/sh
 here="$(dirname "$0")/.."
-{
-  printf '%s' "$#"
-  for argument in "$@"; do printf ' <%s>' "$argument"; done
-  printf '\n'
-} >> "$here/opened"
+record="$#"
+for argument in "$@"; do record="$record <$argument>"; done
+# One write, so that records of openers running at once do not interleave.
+printf '%s\n' "$record" >> "$here/opened"
 echo $$ >> "$here/pids"
 )";
 
