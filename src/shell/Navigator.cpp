@@ -76,6 +76,8 @@ Page& Navigator::page(const char* name)
 
 void Navigator::start()
 {
+    if (!startPage_)
+        throw std::logic_error("no start page");
     start(startPage_);
 }
 

@@ -7,9 +7,10 @@ namespace quirven::shell {
 
 void registerShellPages(Navigator& navigator)
 {
-    navigator.registerPage("Form1", [] { return std::make_unique<Cover>(); }, Cover::targets());
     // The program opens on the cover.
-    navigator.setStartPage("Form1");
+    static constexpr char CoverPage[] = "Form1";
+    navigator.registerPage(CoverPage, [] { return std::make_unique<Cover>(); }, Cover::targets());
+    navigator.setStartPage(CoverPage);
 }
 
 } // namespace quirven::shell
