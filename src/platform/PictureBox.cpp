@@ -28,8 +28,10 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    if (!picture_.isNull())
+    if (!picture_.isNull()) {
+        drawInLayoutPixels(painter);
         painter.drawImage(QPoint(0, 0), picture_);
+    }
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event)
