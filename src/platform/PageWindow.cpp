@@ -168,7 +168,19 @@ int PageWindow::shownTop() const
 void PageWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!followsScreen_) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &PageWindow::fitScreen);
+    }
     followFrame();
+}
+
+void PageWindow::fitScreen()
+{
+    // A page the user takes to another screen may need another scale there;
+    // it is resized in place. The size asked for again also tells the window
+    // manager the fixed size in that screen's device pixels.
+    applyOuterSize();
 }
 
 void PageWindow::moveEvent(QMoveEvent* event)

@@ -74,6 +74,7 @@ private:
     int centredLeft() const;
     int shownTop() const;
     void followFrame();
+    void fitScreen();
 
     QImage background_;
     QImage shownBackground_;
@@ -91,6 +92,7 @@ private:
     // Once the window stands where the page put it with the frame the window
     // manager gave it, its place is the user's.
     bool placed_ = false;
+    bool followsScreen_ = false;
 };
 
 } // namespace quirven::platform
