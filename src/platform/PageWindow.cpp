@@ -12,6 +12,8 @@
 #include <QWindow>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace quirven::platform {
 
@@ -19,6 +21,20 @@ namespace {
 // The frame of the platform the layouts were drawn on: a fixed single border
 // and a caption bar.
 const QMargins DrawnForFrame(3, 30, 3, 3);
+
+// Page moves load the same few backgrounds again and again: each is shrunk
+// once for the scale its screen needs.
+QImage shrunkBackground(const QImage& picture, QSize size)
+{
+    constexpr std::size_t KeptBackgrounds = 8;
+    static std::map<std::tuple<qint64, int, int>, QImage> shrunk;
+    const auto key = std::make_tuple(picture.cacheKey(), size.width(), size.height());
+    if (const auto found = shrunk.find(key); found != shrunk.end())
+        return found->second;
+    if (shrunk.size() >= KeptBackgrounds)
+        shrunk.clear();
+    return shrunk[key] = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 } // namespace
 
 PageWindow::PageWindow()
@@ -148,8 +164,7 @@ void PageWindow::showControlsAtScale()
         placed.control->setGeometry(scale_.shown(placed.place));
     shownBackground_ = scale_.isIdentity() || background_.isNull()
                            ? background_
-                           : background_.scaled(scale_.shown(background_.size()), Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation);
+                           : shrunkBackground(background_, scale_.shown(background_.size()));
     update();
 }
 
