@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -35,6 +36,9 @@ QImage shrunkBackground(const QImage& picture, QSize size)
         shrunk.clear();
     return shrunk[key] = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+// The screen the user last took a page to: the next page opens there.
+QPointer<QScreen> chosenScreen;
 } // namespace
 
 PageWindow::PageWindow()
@@ -46,6 +50,8 @@ PageWindow::PageWindow()
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
     installEventFilter(this);
+    if (chosenScreen)
+        setScreen(chosenScreen);
 }
 
 void PageWindow::setBackgroundPicture(const QImage& picture)
@@ -195,6 +201,7 @@ void PageWindow::fitScreen()
     // A page the user takes to another screen may need another scale there;
     // it is resized in place. The size asked for again also tells the window
     // manager the fixed size in that screen's device pixels.
+    chosenScreen = windowHandle()->screen();
     applyOuterSize();
 }
 

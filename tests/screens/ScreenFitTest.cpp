@@ -174,6 +174,15 @@ TEST_F(TwoScreens, APlacedWindowStaysOnTheScreenTheUserTakesItTo)
     EXPECT_LT(window().scale().factor(), 1.0);
     moveOver("B3");
     EXPECT_EQ(current().picture("B3")->picture(), *platform::LoadPicture(content.path("Botones/B2.bmp")));
+
+    // The next page opens on the screen the user chose, placed there.
+    click("ADELANTE");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QRect second = screens[1]->availableGeometry();
+    EXPECT_EQ(window().screen(), screens[1]);
+    EXPECT_LE(std::abs(window().frameGeometry().center().x() - second.center().x()), 1);
+    EXPECT_EQ(window().frameGeometry().top(), second.top());
+    EXPECT_TRUE(second.contains(window().frameGeometry()));
 }
 
 } // namespace
