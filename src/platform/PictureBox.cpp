@@ -12,7 +12,9 @@ PictureBox::PictureBox(QWidget* parent) : Control(parent)
 
 void PictureBox::setPicture(const std::optional<QImage>& picture)
 {
-    if (!picture)
+    // The bare-page resets hand every button its normal picture again on each
+    // move; one that is already shown needs no painting.
+    if (!picture || *picture == picture_)
         return;
     picture_ = *picture;
     update();
