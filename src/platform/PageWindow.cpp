@@ -144,8 +144,9 @@ int PageWindow::heightTwips() const
 
 QRect PageWindow::placementArea() const
 {
+    // With no screen at all (every monitor unplugged) the page is taken to fit.
     const QScreen* shownOn = screen();
-    return shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), size());
+    return shownOn ? shownOn->availableGeometry() : QRect(0, 0, outerWidthPx_, topPx_ + outerHeightPx_);
 }
 
 void PageWindow::applyOuterSize()

@@ -41,13 +41,13 @@ const QCursor& HandCursor()
     return hand;
 }
 
-namespace {
-
 QRect placeOf(const ControlLayout& control)
 {
     return QRect(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
                  twipsToPixels(control.height));
 }
+
+namespace {
 
 void setPointer(QWidget& widget, layouts::Pointer pointer)
 {

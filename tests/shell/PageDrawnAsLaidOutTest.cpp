@@ -3,13 +3,12 @@
 // controls' own pictures and captions, without the page window.
 #include "support/NavigatorTest.h"
 
+#include "layouts/StoredPictures.h"
 #include "movie/PixelDifference.h"
 #include "platform/Label.h"
 #include "platform/PageWindow.h"
 #include "platform/PictureBox.h"
-#include "platform/Twips.h"
 #include "shell/ControlFactory.h"
-#include "layouts/StoredPictures.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -18,13 +17,7 @@ namespace quirven::testing {
 namespace {
 
 using layouts::ControlKind;
-using platform::twipsToPixels;
-
-QRect placeOf(const layouts::ControlLayout& control)
-{
-    return QRect(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
-                 twipsToPixels(control.height));
-}
+using shell::placeOf;
 
 class PageDrawnAsLaidOut : public NavigatorTest, public ::testing::WithParamInterface<const char*> {
 protected:
