@@ -1,5 +1,7 @@
 #include "platform/Control.h"
 
+#include "platform/PageWindow.h"
+
 #include <QMouseEvent>
 
 namespace quirven::platform {
@@ -11,6 +13,18 @@ Control::Control(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect Control::layoutRect() const
+{
+    const auto* page = qobject_cast<const PageWindow*>(parentWidget());
+    return page ? QRect(QPoint(0, 0), page->layoutPlaceOf(*this).size()) : rect();
+}
+
+void Control::drawInLayoutPixels(QPainter& painter) const
+{
+    if (const auto* page = qobject_cast<const PageWindow*>(parentWidget()))
+        page->drawInLayoutPixels(painter, *this);
 }
 
 void Control::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace quirven::platform {
 
 // What every clickable control of a page does with the mouse. MouseMove
@@ -19,6 +21,11 @@ public:
     Handler onMouseMove;
 
 protected:
+    // The control's box in layout pixels, and a painter turned to draw in
+    // them however the page is shown.
+    QRect layoutRect() const;
+    void drawInLayoutPixels(QPainter& painter) const;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

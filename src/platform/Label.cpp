@@ -33,9 +33,12 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
+    // Laid out in the box the layout gives and then shrunk with the page, so
+    // that a caption breaks its lines where it does at full size.
+    drawInLayoutPixels(painter);
     painter.setPen(fore_);
     painter.setFont(font());
-    painter.drawText(rect(), textFlags(), caption_);
+    painter.drawText(layoutRect(), textFlags(), caption_);
 }
 
 } // namespace quirven::platform

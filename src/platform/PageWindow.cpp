@@ -8,8 +8,13 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
+
+#include <cmath>
+#include <map>
+#include <tuple>
 
 namespace quirven::platform {
 
@@ -17,6 +22,23 @@ namespace {
 // The frame of the platform the layouts were drawn on: a fixed single border
 // and a caption bar.
 const QMargins DrawnForFrame(3, 30, 3, 3);
+
+// Page moves load the same few backgrounds again and again: each is shrunk
+// once for the scale its screen needs.
+QImage shrunkBackground(const QImage& picture, QSize size)
+{
+    constexpr std::size_t KeptBackgrounds = 8;
+    static std::map<std::tuple<qint64, int, int>, QImage> shrunk;
+    const auto key = std::make_tuple(picture.cacheKey(), size.width(), size.height());
+    if (const auto found = shrunk.find(key); found != shrunk.end())
+        return found->second;
+    if (shrunk.size() >= KeptBackgrounds)
+        shrunk.clear();
+    return shrunk[key] = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The screen the user last took a page to: the next page opens there.
+QPointer<QScreen> chosenScreen;
 } // namespace
 
 PageWindow::PageWindow()
@@ -28,12 +50,14 @@ PageWindow::PageWindow()
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
     installEventFilter(this);
+    if (chosenScreen)
+        setScreen(chosenScreen);
 }
 
 void PageWindow::setBackgroundPicture(const QImage& picture)
 {
     background_ = picture;
-    update();
+    showControlsAtScale();
 }
 
 void PageWindow::addShape(const Shape& shape)
@@ -42,14 +66,37 @@ void PageWindow::addShape(const Shape& shape)
     update();
 }
 
+void PageWindow::placeControl(QWidget& control, const QRect& layoutPlace)
+{
+    layoutPlaces_.insert(&control, {&control, layoutPlace});
+    control.setGeometry(scale_.shown(layoutPlace));
+}
+
+void PageWindow::moveControl(QWidget& control, QPoint layoutTopLeft)
+{
+    QRect place = layoutPlaceOf(control);
+    place.moveTopLeft(layoutTopLeft);
+    placeControl(control, place);
+}
+
+QRect PageWindow::layoutPlaceOf(const QWidget& control) const
+{
+    const auto placed = layoutPlaces_.constFind(&control);
+    return placed == layoutPlaces_.cend() ? control.geometry() : placed->place;
+}
+
+void PageWindow::drawInLayoutPixels(QPainter& painter, const QWidget& control) const
+{
+    scale_.drawInLayoutPixels(painter, layoutPlaceOf(control).topLeft(), control.pos());
+}
+
 void PageWindow::setClientSizeTwips(int width, int height)
 {
-    const QSize client(twipsToPixels(width), twipsToPixels(height));
     const QMargins frame = frameMargins();
-    outerWidthPx_ = client.width() + frame.left() + frame.right();
-    outerHeightPx_ = client.height() + frame.top() + frame.bottom();
-    setFixedSize(client);
-    centreHorizontally();
+    outerWidthPx_ = twipsToPixels(width) + frame.left() + frame.right();
+    outerHeightPx_ = twipsToPixels(height) + frame.top() + frame.bottom();
+    applyOuterSize();
+    move(centredLeft(), y());
 }
 
 QMargins PageWindow::frameMargins() const
@@ -62,14 +109,15 @@ QMargins PageWindow::frameMargins() const
 void PageWindow::setTop(int twips)
 {
     topPx_ = twipsToPixels(twips);
-    move(x(), topPx_);
+    applyOuterSize();
+    move(x(), shownTop());
 }
 
 void PageWindow::setWidth(int twips)
 {
     outerWidthPx_ = twipsToPixels(twips);
     applyOuterSize();
-    centreHorizontally();
+    move(centredLeft(), y());
 }
 
 void PageWindow::setHeight(int twips)
@@ -80,7 +128,8 @@ void PageWindow::setHeight(int twips)
 
 int PageWindow::topTwips() const
 {
-    return pixelsToTwips(frameGeometry().top());
+    const int shownFromTop = frameGeometry().top() - placementArea().top();
+    return pixelsToTwips(int(std::lround(shownFromTop / scale_.factor())));
 }
 
 int PageWindow::widthTwips() const
@@ -93,31 +142,68 @@ int PageWindow::heightTwips() const
     return pixelsToTwips(outerHeightPx_);
 }
 
+QRect PageWindow::placementArea() const
+{
+    // With no screen at all (every monitor unplugged) the page is taken to fit.
+    const QScreen* shownOn = screen();
+    return shownOn ? shownOn->availableGeometry() : QRect(0, 0, outerWidthPx_, topPx_ + outerHeightPx_);
+}
+
 void PageWindow::applyOuterSize()
 {
+    // The outer size is the page's; the client is what the frame leaves of
+    // it, in layout pixels, shown at whatever scale lets the whole fit.
     const QMargins frame = frameMargins();
     appliedFrame_ = frame;
-    setFixedSize(outerWidthPx_ - frame.left() - frame.right(),
-                 outerHeightPx_ - frame.top() - frame.bottom());
+    const QSize layoutClient(outerWidthPx_ - frame.left() - frame.right(),
+                             outerHeightPx_ - frame.top() - frame.bottom());
+    const PageScale fitting = PageScale::fitting(layoutClient, topPx_, frame, placementArea());
+    if (fitting != scale_) {
+        scale_ = fitting;
+        showControlsAtScale();
+    }
+    setFixedSize(scale_.shown(layoutClient));
+}
+
+void PageWindow::showControlsAtScale()
+{
+    for (const Placed& placed : std::as_const(layoutPlaces_))
+        placed.control->setGeometry(scale_.shown(placed.place));
+    shownBackground_ = scale_.isIdentity() || background_.isNull()
+                           ? background_
+                           : shrunkBackground(background_, scale_.shown(background_.size()));
+    update();
 }
 
 int PageWindow::centredLeft() const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return x();
-    return screen->geometry().left() + (screen->geometry().width() - outerWidthPx_) / 2;
+    const QRect area = placementArea();
+    const int outerWidth = width() + appliedFrame_.left() + appliedFrame_.right();
+    return area.left() + (area.width() - outerWidth) / 2;
 }
 
-void PageWindow::centreHorizontally()
+int PageWindow::shownTop() const
 {
-    move(centredLeft(), y());
+    return placementArea().top() + scale_.shown(topPx_);
 }
 
 void PageWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!followsScreen_) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &PageWindow::fitScreen);
+    }
     followFrame();
+}
+
+void PageWindow::fitScreen()
+{
+    // A page the user takes to another screen may need another scale there;
+    // it is resized in place. The size asked for again also tells the window
+    // manager the fixed size in that screen's device pixels.
+    chosenScreen = windowHandle()->screen();
+    applyOuterSize();
 }
 
 void PageWindow::moveEvent(QMoveEvent* event)
@@ -136,14 +222,18 @@ void PageWindow::changeEvent(QEvent* event)
 void PageWindow::followFrame()
 {
     // The window manager adds its frame some time after the window is shown;
-    // Qt learns of it by the time the window is moved or activated. Keep the outer size and the top edge that the
-    // page asked for in terms of the real frame.
-    const QMargins frame = frameMargins();
-    if (frame == appliedFrame_)
+    // Qt learns of it by the time the window is moved or activated. Until
+    // then the page is placed again with each frame Qt reports. Once it stands
+    // where the page put it with a real frame, it is the user's: a frame that
+    // changes later (a screen of another scale, another theme) moves nothing.
+    if (placed_)
         return;
-    appliedFrame_ = frame;
-    applyOuterSize();
-    move(centredLeft(), topPx_);
+    const QMargins frame = frameMargins();
+    if (frame != appliedFrame_) {
+        applyOuterSize();
+        move(centredLeft(), shownTop());
+    }
+    placed_ = isVisible() && !frame.isNull();
 }
 
 void PageWindow::paintEvent(QPaintEvent* event)
@@ -156,10 +246,11 @@ void PageWindow::paintEvent(QPaintEvent* event)
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
         painter.fillRect(rect, Qt::white);
-        if (!background_.isNull())
-            painter.drawImage(QPoint(0, 0), background_);
+        if (!shownBackground_.isNull())
+            painter.drawImage(QPoint(0, 0), shownBackground_);
     }
     painter.setClipping(false);
+    scale_.drawInLayoutPixels(painter, QPoint(0, 0), QPoint(0, 0));
     for (const Shape& shape : shapes_)
         shape.paint(painter);
 }
@@ -175,6 +266,9 @@ void PageWindow::childEvent(QChildEvent* event)
     QWidget::childEvent(event);
     if (event->added() && event->child()->isWidgetType())
         event->child()->installEventFilter(this);
+    // A child on its way out is no longer a widget: it is known by address only.
+    if (event->removed())
+        layoutPlaces_.remove(event->child());
 }
 
 bool PageWindow::eventFilter(QObject* watched, QEvent* event)

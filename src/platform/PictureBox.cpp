@@ -12,7 +12,9 @@ PictureBox::PictureBox(QWidget* parent) : Control(parent)
 
 void PictureBox::setPicture(const std::optional<QImage>& picture)
 {
-    if (!picture)
+    // The bare-page resets hand every button its normal picture again on each
+    // move; one that is already shown needs no painting.
+    if (!picture || *picture == picture_)
         return;
     picture_ = *picture;
     update();
@@ -28,8 +30,10 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    if (!picture_.isNull())
+    if (!picture_.isNull()) {
+        drawInLayoutPixels(painter);
         painter.drawImage(QPoint(0, 0), picture_);
+    }
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event)

@@ -22,10 +22,6 @@ public:
 
     void setBackColor(const QColor& colour);
 
-    // Run-time places are in pixels.
-    void setLeft(int pixels) { move(pixels, y()); }
-    void setTop(int pixels) { move(x(), pixels); }
-
     Handler onLostFocus;
 
 protected:

@@ -41,13 +41,13 @@ const QCursor& HandCursor()
     return hand;
 }
 
-namespace {
-
 QRect placeOf(const ControlLayout& control)
 {
     return QRect(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
                  twipsToPixels(control.height));
 }
+
+namespace {
 
 void setPointer(QWidget& widget, layouts::Pointer pointer)
 {
@@ -58,7 +58,7 @@ void setPointer(QWidget& widget, layouts::Pointer pointer)
 QObject* buildPictureBox(const ControlLayout& control, platform::PageWindow& window)
 {
     auto* box = new platform::PictureBox(&window);
-    box->setGeometry(placeOf(control));
+    window.placeControl(*box, placeOf(control));
     box->setBackColor(toColor(control.back));
     if (control.picture)
         box->setPicture(layouts::storedPicture(control.picture));
@@ -69,7 +69,7 @@ QObject* buildPictureBox(const ControlLayout& control, platform::PageWindow& win
 QObject* buildLabel(const ControlLayout& control, platform::PageWindow& window)
 {
     auto* label = new platform::Label(&window);
-    label->setGeometry(placeOf(control));
+    window.placeControl(*label, placeOf(control));
     label->setFont(layoutFont(control.font));
     label->setForeColor(toColor(control.fore));
     label->setBackColor(toColor(control.back));
@@ -90,7 +90,7 @@ movie::MovieSettings movieSettings(const layouts::MovieControlSettings& stored)
 QObject* buildMovie(const ControlLayout& control, platform::PageWindow& window)
 {
     auto* player = new movie::MovieControl(movieSettings(*control.movie), &window);
-    player->setGeometry(placeOf(control));
+    window.placeControl(*player, placeOf(control));
     player->setPathResolver(platform::resolveContentPath);
     player->setCursor(Qt::ArrowCursor);
     return player;

@@ -163,10 +163,8 @@ void Page::moveToNavButtonRow(std::initializer_list<const char*> buttons)
                                         [&](const layouts::NavButtonPlace& p) { return qstrcmp(p.button, button) == 0; });
         if (place == std::end(layouts::NavButtonRow))
             continue;
-        if (platform::PictureBox* box = picture(button)) {
-            box->setTop(platform::twipsToPixels(place->top));
-            box->setLeft(platform::twipsToPixels(place->left));
-        }
+        if (platform::PictureBox* box = picture(button))
+            window_->moveControl(*box, QPoint(platform::twipsToPixels(place->left), platform::twipsToPixels(place->top)));
     }
 }
 
