@@ -276,7 +276,8 @@ bool PageWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseMove)
         return false;
     const auto* move = static_cast<QMouseEvent*>(event);
-    if (move->buttons() == Qt::NoButton)
+    // A window of its own over the page (a message) keeps its moves.
+    if (move->buttons() == Qt::NoButton || (watched != this && static_cast<QWidget*>(watched)->isWindow()))
         return false;
     // While a button is held Qt hands every move to whatever took the press,
     // even off the page. The pages' MouseMove belongs to what lies under the

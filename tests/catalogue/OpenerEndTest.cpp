@@ -105,6 +105,27 @@ TEST_F(OpenerEnd, AFailureAfterThePageWasLeftIsSaidOverThePageThenOnScreen)
     EXPECT_TRUE(saysWhyItDidNotOpen(current().window(), document(), "No hay en este sistema un programa"));
 }
 
+// The message is a window of its own: a drag that starts on it is the
+// message's, whatever part of the page lies beneath.
+TEST_F(OpenerEnd, ADragOverTheMessageLeavesThePageBeneathAlone)
+{
+    opener.setEnding("exit 3");
+    ASSERT_TRUE(clickAndWaitForTheOpenersEnd());
+    ASSERT_EQ(messagesOver(current().window()).size(), 1);
+    QMessageBox* message = messagesOver(current().window()).front();
+    const char* beneath = titlesOf("Form4").front().control;
+    ASSERT_STRNE(beneath, "DOC3");
+    const QPoint onMessage(4, 4);
+    message->move(current().window()->mapToGlobal(centreOf(beneath)) - onMessage);
+    ASSERT_EQ(message->childAt(onMessage), nullptr) << "no bare margin there";
+
+    deliverNow(message->windowHandle(), onMessage, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    deliverNow(message->windowHandle(), onMessage + QPoint(1, 1), QEvent::MouseMove, Qt::LeftButton, Qt::NoButton);
+    deliverNow(message->windowHandle(), onMessage + QPoint(1, 1), QEvent::MouseButtonRelease, Qt::NoButton,
+               Qt::LeftButton);
+    EXPECT_EQ(current().label(beneath)->foreColor(), Title);
+}
+
 // A viewer the user opened stays open when the navigator ends. The end is a
 // real one: this test program runs again as a child, clicks a title with an
 // opener that keeps running, closes the page and returns from main().
