@@ -5,13 +5,9 @@
 #include "movie/TextFields.h"
 
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 namespace quirven::movie {
 
@@ -120,39 +116,27 @@ private:
 // Where a frame is painted, measured on the busy-frame and page-move
 // benchmarks: small frames on the calling thread (waking other threads
 // cost more than their share of the work); frames with many pixels to
-// cover in horizontal bands, by the calling thread and a few threads of our
-// own, which end when idle. There are twice as many bands as painters, each
-// painter taking the next band left, so that a painter that starts late or
-// shares its processor does fewer.
+// cover in horizontal bands by several painters. There are twice as many
+// bands as painters, so that a painter that starts late or shares its
+// processor does fewer.
 constexpr double pixelsPerPainter = 150000;
-constexpr int mostPainters = 4;
 constexpr int bandsPerPainter = 2;
-
-QThreadPool& bandThreads()
-{
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(mostPainters - 1);
-        p->setExpiryTimeout(2000);
-        return p;
-    }();
-    return *pool;
-}
 
 int paintersFor(double pixels, int rows)
 {
     int painters = int(pixels / pixelsPerPainter);
-    painters = std::min({painters, mostPainters, QThread::idealThreadCount(), rows / (32 * bandsPerPainter)});
+    painters = std::min({painters, BandPainters::most, QThread::idealThreadCount(), rows / (32 * bandsPerPainter)});
     return std::max(painters, 1);
 }
 
 } // namespace
 
-void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache, bool antialias)
+void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache, BandPainters& painters,
+                   bool antialias)
 {
     if (target.format() != QImage::Format_ARGB32_Premultiplied) {
         QImage premultiplied = target.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        paintDrawList(premultiplied, commands, cache, antialias);
+        paintDrawList(premultiplied, commands, cache, painters, antialias);
         target = premultiplied.convertToFormat(target.format());
         return;
     }
@@ -161,7 +145,7 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
     std::vector<std::optional<KeptShape>> kept(commands.size());
     double pixels = 0;
     {
-        ShapeDrawing planner(cache, cache.rasteriser(0), antialias);
+        ShapeDrawing planner(cache, painters.rasteriser(0), antialias);
         const QRectF frame(target.rect());
         for (size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& cmd = commands[i];
@@ -173,15 +157,11 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
             pixels += reach.width() * reach.height();
         }
     }
-    const int painters = paintersFor(pixels, target.height());
-    if (painters == 1) {
-        FramePainter(Surface{&target, QPoint()}, cache, cache.rasteriser(0), antialias).run(commands, kept);
+    const int painterCount = paintersFor(pixels, target.height());
+    if (painterCount == 1) {
+        FramePainter(Surface{&target, QPoint()}, cache, painters.rasteriser(0), antialias).run(commands, kept);
         return;
     }
-    // Made now: painters then only look their own up, and the list does
-    // not grow under them.
-    for (int p = 0; p < painters; ++p)
-        cache.rasteriser(size_t(p));
     // What shapes derive for drawing (paints, line outlines, decoded
     // bitmaps) is made first, shape by shape among the painters: made by
     // the bands themselves, a shape across two bands was made twice and a
@@ -190,60 +170,25 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
     // takes the paints and outlines of those it draws from what their
     // painter looked up, without asking the cache again.
     DerivedShapes derived(commands);
-    // The frame waits for the painters that joined it, never for one that
-    // has not woken yet: a painter that wakes once the frame is closed
-    // leaves without touching it (the counters and the door it shares by
-    // ownership).
-    struct Shares {
-        std::atomic<size_t> nextShape{0}, shapesDerived{0};
-        std::atomic<int> nextBand{0};
-        std::mutex door;
-        std::condition_variable left;
-        bool closed = false;
-        int inside = 0;
-    };
-    auto shares = std::make_shared<Shares>();
-    const size_t shapeCount = commands.size();
-    const int bands = painters * bandsPerPainter;
+    const int bands = painterCount * bandsPerPainter;
     uchar* bits = target.bits();
-    auto paintShare = [&](Shares& s, int painter) {
-        {
-            ShapeDrawing shapes(cache, cache.rasteriser(size_t(painter)), antialias);
-            for (size_t i = s.nextShape++; i < shapeCount; i = s.nextShape++) {
-                derived.reach[i] = kept[i] ? kept[i]->area() : shapes.derive(commands[i], derived.needsOf(i));
-                if (++s.shapesDerived == shapeCount)
-                    s.shapesDerived.notify_all();
-            }
-        }
-        // A band draws shapes any painter may have derived.
-        for (size_t seen = s.shapesDerived; seen < shapeCount; seen = s.shapesDerived)
-            s.shapesDerived.wait(seen);
-        for (int b = s.nextBand++; b < bands; b = s.nextBand++) {
-            const int top = target.height() * b / bands, bottom = target.height() * (b + 1) / bands;
-            QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
-                        target.bytesPerLine(), target.format());
-            FramePainter(Surface{&band, QPoint(0, top)}, cache, cache.rasteriser(size_t(painter)), antialias)
-                .run(commands, kept, &derived);
-        }
+    const BandPainters::Step steps[] = {
+        {commands.size(),
+         [&](size_t i, int painter) {
+             ShapeDrawing shapes(cache, painters.rasteriser(painter), antialias);
+             derived.reach[i] = kept[i] ? kept[i]->area() : shapes.derive(commands[i], derived.needsOf(i));
+         }},
+        {size_t(bands),
+         [&](size_t b, int painter) {
+             const int top = int(target.height() * qsizetype(b) / bands);
+             const int bottom = int(target.height() * qsizetype(b + 1) / bands);
+             QImage band(bits + qsizetype(top) * target.bytesPerLine(), target.width(), bottom - top,
+                         target.bytesPerLine(), target.format());
+             FramePainter(Surface{&band, QPoint(0, top)}, cache, painters.rasteriser(painter), antialias)
+                 .run(commands, kept, &derived);
+         }},
     };
-    for (int p = 1; p < painters; ++p)
-        bandThreads().start([shares, p, &paintShare] {
-            {
-                std::lock_guard held(shares->door);
-                if (shares->closed)
-                    return;
-                ++shares->inside;
-            }
-            paintShare(*shares, p);
-            std::lock_guard held(shares->door);
-            if (--shares->inside == 0)
-                shares->left.notify_all();
-        });
-    paintShare(*shares, 0);
-    // Every shape and band has been taken by now; wait for those who took them.
-    std::unique_lock held(shares->door);
-    shares->closed = true;
-    shares->left.wait(held, [&] { return shares->inside == 0; });
+    painters.paint(painterCount, steps);
 }
 
 } // namespace quirven::movie

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "movie/BandPainters.h"
 #include "movie/DrawCommand.h"
 #include "movie/RenderCache.h"
 
@@ -8,7 +9,9 @@
 namespace quirven::movie {
 
 // Draws a frame's commands into an image (premultiplied ARGB): the walk
-// over commands, clipping masks and blended layers.
-void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache, bool antialias);
+// over commands, clipping masks and blended layers. Throws what painting
+// it threw (the first error, once every painter has left).
+void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache, BandPainters& painters,
+                   bool antialias);
 
 } // namespace quirven::movie

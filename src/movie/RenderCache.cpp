@@ -9,13 +9,6 @@ RenderCache::RenderCache(std::shared_ptr<const Movie> movie) : movie_(std::move(
 
 RenderCache::~RenderCache() = default;
 
-CoverageRasteriser& RenderCache::rasteriser(size_t painter)
-{
-    while (rasterisers_.size() <= painter)
-        rasterisers_.push_back(std::make_unique<CoverageRasteriser>());
-    return *rasterisers_[painter];
-}
-
 const ShapeGeometry& RenderCache::shape(const ShapeCharacter& shape)
 {
     auto it = shapes_.find(&shape);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "movie/CoverageRasteriser.h"
 #include "movie/LineOutline.h"
 #include "movie/Movie.h"
 #include "movie/Paint.h"
@@ -37,9 +36,6 @@ public:
     const QImage& bitmap(uint16_t id, const ColorTransform& transform);
     // Shapes as drawn in earlier frames; its keys name geometries above.
     ShapePixelCache& shapePixels() { return shapePixels_; }
-    // Kept between frames so that their buffers are not made again for
-    // each: one for each painter of a frame painted in bands at once.
-    CoverageRasteriser& rasteriser(size_t painter = 0);
 
     // The four below may be called from the threads that paint a frame's
     // bands at once; what they return stays put until the next startFrame.
@@ -88,7 +84,6 @@ private:
     RenderCacheValues<OutlineKey, LineOutline, OutlineKeyHash> lineOutlines_;
     RenderCacheValues<std::pair<const void*, uint16_t>, QPainterPath, AddressAndHash<uint16_t>> areaPaths_;
     ShapePixelCache shapePixels_;
-    std::vector<std::unique_ptr<CoverageRasteriser>> rasterisers_;
     std::mutex bitmapLock_;
 };
 
