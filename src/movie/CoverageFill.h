@@ -2,8 +2,11 @@
 
 #include "movie/CoverageRasteriser.h"
 #include "movie/Paint.h"
-#include "movie/QtPainting.h"
 #include "movie/SpanFiller.h"
+#include "movie/Surface.h"
+
+#include <QPainterPath>
+#include <QTransform>
 
 #include <vector>
 

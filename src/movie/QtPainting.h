@@ -2,6 +2,7 @@
 
 #include "movie/Characters.h"
 #include "movie/Paint.h"
+#include "movie/Surface.h"
 #include "movie/Timeline.h"
 
 #include <QImage>
@@ -16,12 +17,7 @@ class QWidget;
 namespace quirven::movie {
 
 // What Qt draws for the player, each call on its own painter: the module's
-// only QPainter calls. Surfaces are images whose top-left pixel lies at
-// `origin` on the device; transforms map to the device.
-struct Surface {
-    QImage* image = nullptr;
-    QPoint origin;
-};
+// only QPainter calls. Transforms map to the device.
 
 // How a line is laid: scaled with its shape, or at a fixed device width.
 struct LineWidth {

@@ -2,6 +2,7 @@
 
 #include "movie/CoverageFill.h"
 #include "movie/DrawCommand.h"
+#include "movie/QtPainting.h"
 #include "movie/RenderCache.h"
 
 #include <optional>
