@@ -1,6 +1,6 @@
 #include "movie/MovieRenderer.h"
 
-#include "movie/FramePainter.h"
+#include "movie/render/FramePainter.h"
 
 #include <cmath>
 

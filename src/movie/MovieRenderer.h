@@ -1,8 +1,8 @@
 #pragma once
 
-#include "movie/RenderCache.h"
-#include "movie/SceneBuilder.h"
-#include "movie/TimelinePlayer.h"
+#include "movie/render/RenderCache.h"
+#include "movie/render/SceneBuilder.h"
+#include "movie/timeline/TimelinePlayer.h"
 
 #include <QImage>
 
