@@ -2,7 +2,7 @@
 // and radial gradients, outlines, and a bitmap fill; beside it, the same
 // frame drawn by Qt's own antialiased raster engine.
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "movie/MovieRenderer.h"
 
-#include "movie/FramePainter.h"
-#include "movie/ProblemReport.h"
+#include "movie/format/ProblemReport.h"
+#include "movie/render/FramePainter.h"
 
 #include <cmath>
 #include <exception>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "movie/BandPainters.h"
-#include "movie/RenderCache.h"
-#include "movie/SceneBuilder.h"
-#include "movie/TimelinePlayer.h"
+#include "movie/render/BandPainters.h"
+#include "movie/render/RenderCache.h"
+#include "movie/render/SceneBuilder.h"
+#include "movie/timeline/TimelinePlayer.h"
 
 #include <QImage>
 

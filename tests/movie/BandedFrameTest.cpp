@@ -6,7 +6,7 @@
 
 #include "swfwriter/SwfWriter.h"
 
-#include "movie/ProblemReport.h"
+#include "movie/format/ProblemReport.h"
 
 #include <gtest/gtest.h>
 

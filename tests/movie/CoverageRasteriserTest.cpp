@@ -2,11 +2,11 @@
 // against Qt's own antialiased filling of the same paths.
 #include "PixelDifference.h"
 
-#include "movie/CoverageRasteriser.h"
-#include "movie/QtPainting.h"
-#include "movie/ShapeGeometry.h"
-#include "movie/SpanFiller.h"
-#include "movie/StylePaints.h"
+#include "movie/geometry/ShapeGeometry.h"
+#include "movie/geometry/StylePaints.h"
+#include "movie/raster/CoverageRasteriser.h"
+#include "movie/raster/SpanFiller.h"
+#include "movie/render/QtPainting.h"
 
 #include <QImage>
 

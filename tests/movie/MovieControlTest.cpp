@@ -4,7 +4,7 @@
 
 #include "movie/MovieControl.h"
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 #include "swfwriter/GlyphOutlines.h"
 #include "swfwriter/SwfWriter.h"
 

@@ -1,8 +1,8 @@
 // The reader against bytes cut from real movies and against malformed files.
 #include "MovieBytes.h"
 
-#include "movie/ByteReader.h"
-#include "movie/TagReaders.h"
+#include "movie/format/ByteReader.h"
+#include "movie/format/TagReaders.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <gtest/gtest.h>

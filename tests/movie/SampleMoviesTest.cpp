@@ -1,6 +1,6 @@
 // The sample movies load, show something, and move.
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 #include "swfwriter/SampleScenes.h"
 
 #include <gtest/gtest.h>
