@@ -9,6 +9,7 @@
 #include "swfwriter/SwfWriter.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 
 #include <gtest/gtest.h>

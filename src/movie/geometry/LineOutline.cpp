@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace quirven::movie {
 
@@ -49,35 +50,38 @@ Vec cubicAt(Vec p0, Vec c1, Vec c2, Vec p3, double t)
     return s * s * s * p0 + 3 * s * s * t * c1 + 3 * s * t * t * c2 + t * t * t * p3;
 }
 
-Vec vecOf(const QPainterPath::Element& e)
+Vec vecOf(const EdgePath::Step& step)
 {
-    return {e.x, e.y};
+    return {step.x, step.y};
+}
+
+// A curve's cubic control points, as the stroker cuts curves.
+std::pair<Vec, Vec> controlsOf(Vec from, const EdgePath::Step& curve)
+{
+    const EdgePath::Cubic c = EdgePath::cubicOf(from.x, from.y, curve);
+    return {{c.x1, c.y1}, {c.x2, c.y2}};
 }
 
 // The pieces all of a path's curves are cut into at `tolerance`.
-double piecesOf(const QPainterPath& lines, double tolerance)
+double piecesOf(const EdgePath& lines, double tolerance)
 {
     double pieces = 0;
     Vec at;
-    const int count = lines.elementCount();
-    for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element& e = lines.elementAt(i);
-        if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
-            Vec end = vecOf(lines.elementAt(i + 2));
-            pieces += curvePieces(at, vecOf(e), vecOf(lines.elementAt(i + 1)), end, tolerance);
-            at = end;
-            i += 2;
+    for (const EdgePath::Step& step : lines.steps()) {
+        if (step.kind == EdgePath::Step::Kind::Curve) {
+            auto [c1, c2] = controlsOf(at, step);
+            pieces += curvePieces(at, c1, c2, vecOf(step), tolerance);
         } else {
-            at = vecOf(e);
             pieces += 1;
         }
+        at = vecOf(step);
     }
     return pieces;
 }
 
 // Walks a line's middle one subpath at a time, cut into straight pieces.
 template <class OnSubpath>
-void forEachSubpath(const QPainterPath& lines, double tolerance, std::vector<Vertex>& middle, OnSubpath&& onSubpath)
+void forEachSubpath(const EdgePath& lines, double tolerance, std::vector<Vertex>& middle, OnSubpath&& onSubpath)
 {
     middle.clear();
     auto add = [&](Vec p, bool corner) {
@@ -90,36 +94,30 @@ void forEachSubpath(const QPainterPath& lines, double tolerance, std::vector<Ver
     };
     Vec start;
     bool drawn = false; // a move alone draws nothing
-    const int count = lines.elementCount();
-    for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element& e = lines.elementAt(i);
-        switch (e.type) {
-        case QPainterPath::MoveToElement:
+    for (const EdgePath::Step& step : lines.steps()) {
+        switch (step.kind) {
+        case EdgePath::Step::Kind::Move:
             if (drawn)
                 onSubpath(middle, start);
             middle.clear();
             drawn = false;
-            start = vecOf(e);
+            start = vecOf(step);
             add(start, true);
             break;
-        case QPainterPath::LineToElement:
+        case EdgePath::Step::Kind::Line:
             drawn = true;
-            add(vecOf(e), true);
+            add(vecOf(step), true);
             break;
-        case QPainterPath::CurveToElement: {
-            if (i + 2 >= count)
-                break;
+        case EdgePath::Step::Kind::Curve: {
             drawn = true;
-            Vec p0 = middle.back().at, c1 = vecOf(e), c2 = vecOf(lines.elementAt(i + 1));
-            Vec p3 = vecOf(lines.elementAt(i + 2));
-            i += 2;
+            const Vec p0 = middle.back().at, p3 = vecOf(step);
+            auto [c1, c2] = controlsOf(p0, step);
             const int n = curvePieces(p0, c1, c2, p3, tolerance);
             for (int k = 1; k < n; ++k)
                 add(cubicAt(p0, c1, c2, p3, double(k) / n), false);
             add(p3, true);
             break;
         }
-        case QPainterPath::CurveToDataElement: break; // taken with its curve
         }
     }
     if (drawn)
@@ -330,7 +328,7 @@ double outlineTolerance(int scaleStep)
     return curveFlatness / std::ldexp(1.0, scaleStep);
 }
 
-LineOutline outlineOf(const QPainterPath& lines, const LineStyle& style, double width, double tolerance)
+LineOutline outlineOf(const EdgePath& lines, const LineStyle& style, double width, double tolerance)
 {
     LineOutline out;
     if (!(width > 0) || !(tolerance > 0) || !std::isfinite(width))
@@ -343,32 +341,8 @@ LineOutline outlineOf(const QPainterPath& lines, const LineStyle& style, double 
     Stroker stroker(style, width / 2, tolerance, out);
     std::vector<Vertex> middle;
     forEachSubpath(lines, tolerance, middle, [&](std::vector<Vertex>& m, Vec start) { stroker.subpath(m, start); });
-    if (!out.points.empty()) {
-        float left = out.points[0].x, right = left, top = out.points[0].y, bottom = top;
-        for (const LineOutline::Point& p : out.points) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        out.bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
-    }
+    out.findBounds();
     return out;
-}
-
-QPainterPath pathOf(const LineOutline& outline)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    uint32_t begin = 0;
-    for (uint32_t end : outline.contourEnds) {
-        path.moveTo(outline.points[begin].x, outline.points[begin].y);
-        for (uint32_t k = begin + 1; k < end; ++k)
-            path.lineTo(outline.points[k].x, outline.points[k].y);
-        path.closeSubpath();
-        begin = end;
-    }
-    return path;
 }
 
 } // namespace quirven::movie

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QPainterPath>
-#include <QRectF>
-#include <QTransform>
+#include "movie/geometry/Contours.h"
+#include "movie/geometry/EdgePath.h"
 
-#include <cstdint>
-#include <vector>
+#include <QTransform>
 
 namespace quirven::movie {
 
@@ -16,18 +14,7 @@ struct LineStyle;
 // per scale at which a line is drawn and then only filled: walking a flat
 // list of points each frame costs far less than walking and flattening a
 // path of curves.
-struct LineOutline {
-    struct Point {
-        float x = 0, y = 0;
-    };
-    // Every contour's points, one contour after another; each contour
-    // closes on its own first point.
-    std::vector<Point> points;
-    // One past each contour's last point.
-    std::vector<uint32_t> contourEnds;
-    // Of all points; null when there are none.
-    QRectF bounds;
-};
+struct LineOutline : Contours<float> {};
 
 // How finely a line is cut into straight pieces follows the scale it is
 // drawn at, so that a line scaled up shows no facets. Scales fall into
@@ -42,9 +29,6 @@ double outlineTolerance(int scaleStep);
 // true outline (somewhat more for paths whose pieces would pass a bound on
 // their number). Both ends of an open line take the start cap; a subpath
 // that ends where it began is joined there instead of capped.
-LineOutline outlineOf(const QPainterPath& lines, const LineStyle& style, double width, double tolerance);
-
-// The outline as a path (non-zero rule), for where Qt fills it.
-QPainterPath pathOf(const LineOutline& outline);
+LineOutline outlineOf(const EdgePath& lines, const LineStyle& style, double width, double tolerance);
 
 } // namespace quirven::movie

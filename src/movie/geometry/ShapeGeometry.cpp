@@ -23,10 +23,9 @@ struct Edge {
 // Joins the directed edges that bound one fill style into closed contours.
 // Each area is drawn with its style on the right of its edges, so the edges
 // chain end to start; the fill rule then sees whole loops, never fragments.
-QPainterPath joinContours(const std::vector<Edge>& edges)
+EdgePath joinContours(const std::vector<Edge>& edges)
 {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
+    EdgePath path;
     std::unordered_multimap<uint64_t, size_t> byStart;
     byStart.reserve(edges.size());
     for (size_t i = 0; i < edges.size(); ++i)
@@ -58,7 +57,6 @@ QPainterPath joinContours(const std::vector<Edge>& edges)
                 break;
             i = take(e.to, size_t(i) + 1);
         }
-        path.closeSubpath();
     }
     return path;
 }
@@ -119,7 +117,7 @@ public:
             }
             if (line > 0 && line <= lines_.size()) {
                 auto& l = lines_[line - 1];
-                if (l.path.elementCount() == 0 || !(l.end == e.from)) {
+                if (l.path.steps().empty() || !(l.end == e.from)) {
                     keepDot(l);
                     l.path.moveTo(e.from.x, e.from.y);
                 }
@@ -135,19 +133,19 @@ public:
 
 private:
     struct OpenLine {
-        QPainterPath path;
+        EdgePath path;
         Point end;
     };
 
-    // Qt's paths drop a piece of no length, and a move straight after a
-    // move replaces it; a line of such pieces alone would vanish, where the
+    // Paths drop a piece of no length, and a move straight after a move
+    // replaces it; a line of such pieces alone would vanish, where the
     // format draws a dot of its caps. It keeps a piece far below a pixel,
     // along the x axis.
     static void keepDot(OpenLine& l)
     {
-        const int n = l.path.elementCount();
-        if (n > 0 && l.path.elementAt(n - 1).isMoveTo())
-            l.path.lineTo(l.path.elementAt(n - 1).x + 1.0 / 64, l.path.elementAt(n - 1).y);
+        const auto& steps = l.path.steps();
+        if (!steps.empty() && steps.back().kind == EdgePath::Step::Kind::Move)
+            l.path.lineTo(steps.back().x + 1.0 / 64, steps.back().y);
     }
 
     static void extend(QRectF& box, const Edge& e)
@@ -182,14 +180,14 @@ private:
         if (!fills_.edges.empty())
             out_.layers.push_back(std::move(fills_));
         for (size_t i = 0; i < lines_.size(); ++i) {
-            if (lines_[i].path.elementCount() == 0)
+            if (lines_[i].path.steps().empty())
                 continue;
             keepDot(lines_[i]);
             ShapeLayer layer;
             layer.kind = ShapeLayer::Kind::Stroke;
-            layer.path = std::move(lines_[i].path);
+            layer.lines = std::move(lines_[i].path);
             layer.line = group.lines[i];
-            out_.bounds |= layer.path.controlPointRect();
+            out_.bounds |= layer.lines.controlBounds();
             out_.layers.push_back(std::move(layer));
         }
     }
@@ -201,7 +199,7 @@ private:
 
 } // namespace
 
-QPainterPath areaPath(const ShapeLayer& layer, uint16_t style)
+EdgePath styleArea(const ShapeLayer& layer, uint16_t style)
 {
     std::vector<Edge> edges;
     for (const ShapeEdge& s : layer.edges) {
@@ -212,17 +210,6 @@ QPainterPath areaPath(const ShapeLayer& layer, uint16_t style)
             edges.push_back(e.reversed());
     }
     return joinContours(edges);
-}
-
-QPainterPath clipArea(const ShapeGeometry& geometry)
-{
-    QPainterPath area;
-    area.setFillRule(Qt::WindingFill);
-    for (const auto& layer : geometry.layers)
-        if (layer.kind == ShapeLayer::Kind::Fill)
-            for (size_t s = 1; s <= layer.fills.size(); ++s)
-                area.addPath(areaPath(layer, uint16_t(s)).simplified());
-    return area;
 }
 
 ShapeGeometry buildGeometry(const ShapeOutline& outline)

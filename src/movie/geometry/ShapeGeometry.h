@@ -2,7 +2,8 @@
 
 #include "movie/model/Characters.h"
 
-#include <QPainterPath>
+#include "movie/geometry/EdgePath.h"
+
 #include <QRectF>
 
 #include <vector>
@@ -30,13 +31,13 @@ struct ShapeLayer {
     std::vector<ShapeEdge> edges;
     std::vector<QRectF> styleBoxes;
     // Stroke: the lines, open or closed, and their style.
-    QPainterPath path;
+    EdgePath lines;
     LineStyle line;
 };
 
 // A shape in drawing order: for each style group its areas, then its lines.
 // Immutable once built; what the renderer derives from it for drawing
-// (paints, stroke outlines, area paths for Qt) it keeps in its own cache.
+// (paints, stroke outlines, areas joined for Qt) it keeps in its own cache.
 struct ShapeGeometry {
     std::vector<ShapeLayer> layers;
     // Twips the shape's areas and the middles of its lines reach.
@@ -46,10 +47,8 @@ struct ShapeGeometry {
 ShapeGeometry buildGeometry(const ShapeOutline& outline);
 ShapeGeometry buildGeometry(const MorphShapeCharacter& morph, double ratio);
 
-// The area of fill style `style` (1-based) of a fill layer as closed
-// contours under the even-odd rule, for drawing through Qt.
-QPainterPath areaPath(const ShapeLayer& layer, uint16_t style);
-// The union of a shape's areas, for clipping.
-QPainterPath clipArea(const ShapeGeometry& geometry);
+// The area of fill style `style` (1-based) of a fill layer as contours
+// under the even-odd rule, for drawing through Qt.
+EdgePath styleArea(const ShapeLayer& layer, uint16_t style);
 
 } // namespace quirven::movie

@@ -1,5 +1,6 @@
 #include "movie/raster/CoverageFill.h"
 
+#include "movie/geometry/Contours.h"
 #include "movie/geometry/ShapeGeometry.h"
 #include "movie/raster/SpanFiller.h"
 
@@ -140,7 +141,7 @@ bool CoverageFill::fillOutline(const Surface& surface, const LineOutline& outlin
     return true;
 }
 
-void CoverageFill::maskOnto(const Surface& surface, const Surface& layer, const QPainterPath& clip)
+void CoverageFill::maskOnto(const Surface& surface, const Surface& layer, const ClipArea& clip)
 {
     if (!writable(surface) || !layer.image || layer.image->isNull())
         return;

@@ -5,13 +5,13 @@
 #include "movie/raster/SpanFiller.h"
 #include "movie/raster/Surface.h"
 
-#include <QPainterPath>
 #include <QTransform>
 
 #include <vector>
 
 namespace quirven::movie {
 
+struct ClipArea;
 struct LineOutline;
 struct ShapeLayer;
 
@@ -30,9 +30,9 @@ public:
     bool fillOutline(const Surface& surface, const LineOutline& outline, const QTransform& transform,
                      const Paint& paint);
     // Lays `layer` (whose image lies on the device where `surface`'s does
-    // at its own origin) over `surface` through the coverage of `clip`
-    // (device space, non-zero rule): a mask with antialiased edges.
-    void maskOnto(const Surface& surface, const Surface& layer, const QPainterPath& clip);
+    // at its own origin) over `surface` through the coverage of `clip`: a
+    // mask with antialiased edges.
+    void maskOnto(const Surface& surface, const Surface& layer, const ClipArea& clip);
 
 private:
     static bool writable(const Surface& surface);

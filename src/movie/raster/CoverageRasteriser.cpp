@@ -1,5 +1,6 @@
 #include "movie/raster/CoverageRasteriser.h"
 
+#include "movie/geometry/Contours.h"
 #include "movie/geometry/CurveCutting.h"
 #include "movie/geometry/LineOutline.h"
 #include "movie/geometry/ShapeGeometry.h"
@@ -59,7 +60,7 @@ void CoverageRasteriser::addGrid(QRectF reach)
 void CoverageRasteriser::clearSource()
 {
     source_ = Source::None;
-    path_ = QPainterPath();
+    clip_ = nullptr;
     layer_ = nullptr;
     outline_ = nullptr;
 }
@@ -90,12 +91,12 @@ bool CoverageRasteriser::startSingle(QRectF bounds, const QTransform& transform,
     return true;
 }
 
-bool CoverageRasteriser::start(const QPainterPath& path, const QTransform& transform, QRect target)
+bool CoverageRasteriser::start(const ClipArea& area, const QTransform& transform, QRect target)
 {
-    if (!startSingle(path.controlPointRect(), transform, target, Source::Path))
+    if (!startSingle(area.bounds, transform, target, Source::Clip))
         return false;
     if (source_ != Source::None)
-        path_ = path; // shared, not copied
+        clip_ = &area;
     return true;
 }
 
@@ -204,73 +205,26 @@ void CoverageRasteriser::walkEdges()
         }
         return;
     }
-    if (source_ == Source::Outline) {
-        walkOutline();
-        return;
-    }
-    toRight_ = &grids_[0];
-    toLeft_ = nullptr;
-    const QPainterPath& path = path_;
-    auto map = [&](const QPainterPath::Element& e, double& x, double& y) {
-        x = mapX(e.x, e.y);
-        y = mapY(e.x, e.y);
-    };
-    double startX = 0, startY = 0, x = 0, y = 0;
-    bool open = false;
-    const int count = path.elementCount();
-    for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element& e = path.elementAt(i);
-        switch (e.type) {
-        case QPainterPath::MoveToElement:
-            // Every subpath of a filled area counts as closed.
-            if (open)
-                addLine(x, y, startX, startY);
-            map(e, startX, startY);
-            x = startX;
-            y = startY;
-            open = true;
-            break;
-        case QPainterPath::LineToElement: {
-            double nx, ny;
-            map(e, nx, ny);
-            addLine(x, y, nx, ny);
-            x = nx;
-            y = ny;
-            break;
-        }
-        case QPainterPath::CurveToElement: {
-            if (i + 2 >= count)
-                return;
-            double x1, y1, x2, y2, x3, y3;
-            map(e, x1, y1);
-            map(path.elementAt(i + 1), x2, y2);
-            map(path.elementAt(i + 2), x3, y3);
-            i += 2;
-            addCurve(x, y, x1, y1, x2, y2, x3, y3);
-            x = x3;
-            y = y3;
-            break;
-        }
-        case QPainterPath::CurveToDataElement: break; // taken with its curve
-        }
-    }
-    if (open)
-        addLine(x, y, startX, startY);
+    if (source_ == Source::Outline)
+        walkContours(*outline_);
+    else
+        walkContours(*clip_);
 }
 
-void CoverageRasteriser::walkOutline()
+template <class Area>
+void CoverageRasteriser::walkContours(const Area& area)
 {
     const double m11 = transform_.m11(), m12 = transform_.m12(), m21 = transform_.m21(), m22 = transform_.m22();
     const double dx = transform_.dx(), dy = transform_.dy();
     Grid& grid = grids_[0];
-    const LineOutline::Point* points = outline_->points.data();
+    const auto* points = area.points.data();
     uint32_t begin = 0;
-    for (uint32_t end : outline_->contourEnds) {
-        const LineOutline::Point& first = points[begin];
+    for (uint32_t end : area.contourEnds) {
+        const auto& first = points[begin];
         const double startX = m11 * first.x + m21 * first.y + dx, startY = m12 * first.x + m22 * first.y + dy;
         double x = startX, y = startY;
         for (uint32_t k = begin + 1; k < end; ++k) {
-            const LineOutline::Point& p = points[k];
+            const auto& p = points[k];
             const double nx = m11 * p.x + m21 * p.y + dx, ny = m12 * p.x + m22 * p.y + dy;
             addLineTo(grid, x, y, nx, ny, 1);
             x = nx;
@@ -279,29 +233,6 @@ void CoverageRasteriser::walkOutline()
         addLineTo(grid, x, y, startX, startY, 1);
         begin = end;
     }
-}
-
-void CoverageRasteriser::addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3,
-                                  double y3)
-{
-    // A curve lies within its control points: one wholly above or below
-    // the band adds nothing, and is not cut into lines for nothing.
-    const double top = std::min({y0, y1, y2, y3}), bottom = std::max({y0, y1, y2, y3});
-    if (bottom <= band_.top() || top >= band_.bottom() + 1)
-        return;
-    const int n = cubicPieces(x0, y0, x1, y1, x2, y2, x3, y3, curveFlatness);
-    // Stepped by differences: the cubic's polynomial coefficients scaled
-    // to the step, then three additions a point.
-    const double h = 1.0 / n, h2 = h * h, h3 = h2 * h;
-    const double ax = -x0 + 3 * (x1 - x2) + x3, ay = -y0 + 3 * (y1 - y2) + y3;
-    const double bx = 3 * (x0 - 2 * x1 + x2), by = 3 * (y0 - 2 * y1 + y2);
-    const double cx = 3 * (x1 - x0), cy = 3 * (y1 - y0);
-    const double d1x = ax * h3 + bx * h2 + cx * h, d1y = ay * h3 + by * h2 + cy * h;
-    const double d2x = 6 * ax * h3 + 2 * bx * h2, d2y = 6 * ay * h3 + 2 * by * h2;
-    const double d3x = 6 * ax * h3, d3y = 6 * ay * h3;
-    CurvePoints points;
-    points.step(n, x0, y0, {d1x, d1y, d2x, d2y, d3x, d3y}, x3, y3);
-    addCurvePoints(points, std::min({x0, x1, x2, x3}), top, std::max({x0, x1, x2, x3}), bottom);
 }
 
 void CoverageRasteriser::addQuad(double x0, double y0, double x1, double y1, double x2, double y2)

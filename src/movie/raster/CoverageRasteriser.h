@@ -2,7 +2,6 @@
 
 #include "movie/geometry/CurveCutting.h"
 
-#include <QPainterPath>
 #include <QRect>
 #include <QTransform>
 
@@ -17,6 +16,7 @@
 
 namespace quirven::movie {
 
+struct ClipArea;
 struct LineOutline;
 struct ShapeLayer;
 
@@ -54,14 +54,17 @@ public:
         const uint8_t* coverage = nullptr;
     };
 
-    // Prepares for `path` (one style, numbered 1) under `transform`, its box
-    // clipped to `target`. False when the path is not one this can draw (a
-    // projective transform, coordinates that are not finite); the caller
-    // then draws it otherwise.
-    bool start(const QPainterPath& path, const QTransform& transform, QRect target);
-    // Prepares for a line's outline (one style, non-zero rule) the same way:
-    // its edges are straight already, so walking them is a loop over points.
+    // Prepares for a mask's area (one style, numbered 1) under `transform`,
+    // its box clipped to `target`. False when the area is not one this can
+    // draw (a projective transform, coordinates that are not finite); the
+    // caller then draws it otherwise.
+    bool start(const ClipArea& area, const QTransform& transform, QRect target);
+    // Prepares for a line's outline (one style) the same way.
     bool start(const LineOutline& outline, const QTransform& transform, QRect target);
+    // What is started on is read until finish(), so it must outlive the call.
+    bool start(const ClipArea&& area, const QTransform& transform, QRect target) = delete;
+    bool start(const LineOutline&& outline, const QTransform& transform, QRect target) = delete;
+    bool start(const ShapeLayer&& layer, const QTransform& transform, QRect target) = delete;
     // Prepares for all the areas of a fill layer at once, numbered by style.
     bool start(const ShapeLayer& layer, const QTransform& transform, QRect target);
 
@@ -132,7 +135,7 @@ private:
     static void touch(RowTouches& t, int first, int last);
     static void addRowPiece(float* cell, RowTouches& touches, float xa, float xb, float area);
     bool prepare(QRectF reach, QRect target);
-    enum class Source : uint8_t { None, Path, Layer, Outline };
+    enum class Source : uint8_t { None, Clip, Layer, Outline };
     bool startSingle(QRectF bounds, const QTransform& transform, QRect target, Source source);
     // Leaves nothing to draw; false, for the start that cannot draw its source.
     bool refuse();
@@ -140,8 +143,9 @@ private:
     void clearSource();
     void startBand(int top);
     void walkEdges();
-    void walkOutline();
-    void addCurve(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3);
+    // Contours' edges are straight already: walking them is a loop over points.
+    template <class Area>
+    void walkContours(const Area& area);
     void addQuad(double x0, double y0, double x1, double y1, double x2, double y2);
     // The points a curve is cut into, its first and last its own ends.
     struct CurvePoints {
@@ -209,7 +213,7 @@ private:
     Source source_ = Source::None;
     const ShapeLayer* layer_ = nullptr;
     const LineOutline* outline_ = nullptr;
-    QPainterPath path_;
+    const ClipArea* clip_ = nullptr;
     QTransform transform_;
     QRect target_, box_, band_;
     int bandRows_ = 1;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "movie/geometry/Contours.h"
 #include "movie/geometry/ShapeGeometry.h"
 #include "movie/model/Characters.h"
 
-#include <QPainterPath>
 #include <QTransform>
 
 #include <vector>
@@ -17,7 +17,7 @@ struct DrawCommand {
         Shape,     // geometry under transform with colour transform
         Glyphs,    // the areas of a glyph's geometry in one colour
         EditText,  // a text field in a device font
-        PushClip,  // intersect the clip with `clip` (device space)
+        PushClip,  // intersect the clip with `clip`
         PopClip,
         PushLayer, // draw into a fresh layer until PopLayer...
         PopLayer,  // ...then composite it with `blend`
@@ -28,7 +28,7 @@ struct DrawCommand {
     const ShapeGeometry* geometry = nullptr;
     QTransform transform;
     ColorTransform colorTransform;
-    QPainterPath path; // PushClip: device space
+    ClipArea clip;
     Rgba color;
     BlendMode blend = BlendMode::Normal;
     const EditTextCharacter* editText = nullptr;

@@ -1,6 +1,7 @@
 #include "movie/render/QtPainting.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace quirven::movie {
@@ -57,15 +58,19 @@ Qt::PenJoinStyle joinOf(JoinStyle join)
     return join == JoinStyle::Bevel ? Qt::BevelJoin : join == JoinStyle::Miter ? Qt::MiterJoin : Qt::RoundJoin;
 }
 
-// Qt keeps its own form of a path inside the path's shared data the first
-// time it draws it; bands drawing one kept path at once would both write
-// that. Each call draws a copy with data of its own.
-QPainterPath ownCopy(const QPainterPath& path)
+QPainterPath qtPath(const EdgePath& edges, Qt::FillRule rule)
 {
-    QPainterPath own = path;
-    if (own.elementCount() > 0)
-        own.setElementPositionAt(0, own.elementAt(0).x, own.elementAt(0).y); // detaches
-    return own;
+    QPainterPath path;
+    path.setFillRule(rule);
+    path.reserve(int(edges.steps().size()));
+    for (const EdgePath::Step& step : edges.steps()) {
+        switch (step.kind) {
+        case EdgePath::Step::Kind::Move: path.moveTo(step.x, step.y); break;
+        case EdgePath::Step::Kind::Line: path.lineTo(step.x, step.y); break;
+        case EdgePath::Step::Kind::Curve: path.quadTo(step.cx, step.cy, step.x, step.y); break;
+        }
+    }
+    return path;
 }
 
 class SurfacePainter : public QPainter {
@@ -78,9 +83,7 @@ public:
     }
 };
 
-} // namespace
-
-void fillAreaWithQt(const Surface& surface, const QPainterPath& area, const QTransform& transform, const Paint& paint,
+void fillPathWithQt(const Surface& surface, const QPainterPath& area, const QTransform& transform, const Paint& paint,
                     bool antialias)
 {
     if (paint.paintsNothing())
@@ -88,10 +91,47 @@ void fillAreaWithQt(const Surface& surface, const QPainterPath& area, const QTra
     SurfacePainter p(surface, transform, antialias);
     if (paint.kind == Paint::Kind::Bitmap)
         p.setRenderHint(QPainter::SmoothPixmapTransform, paint.smoothed);
-    p.fillPath(ownCopy(area), brushOf(paint));
+    p.fillPath(area, brushOf(paint));
 }
 
-void strokeWithQt(const Surface& surface, const QPainterPath& lines, const QTransform& transform, const Paint& paint,
+} // namespace
+
+void fillAreaWithQt(const Surface& surface, const EdgePath& area, const QTransform& transform, const Paint& paint,
+                    bool antialias)
+{
+    if (!paint.paintsNothing())
+        fillPathWithQt(surface, qtPath(area, Qt::OddEvenFill), transform, paint, antialias);
+}
+
+void fillOutlineWithQt(const Surface& surface, const LineOutline& outline, const QTransform& transform,
+                       const Paint& paint, bool antialias)
+{
+    if (paint.paintsNothing())
+        return;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    uint32_t begin = 0;
+    for (uint32_t end : outline.contourEnds) {
+        path.moveTo(outline.points[begin].x, outline.points[begin].y);
+        for (uint32_t k = begin + 1; k < end; ++k)
+            path.lineTo(outline.points[k].x, outline.points[k].y);
+        path.closeSubpath();
+        begin = end;
+    }
+    fillPathWithQt(surface, path, transform, paint, antialias);
+}
+
+void addAreaToClip(ClipArea& clip, const EdgePath& area, const QTransform& toDevice)
+{
+    const QPainterPath parts = toDevice.map(qtPath(area, Qt::OddEvenFill).simplified());
+    for (const QPolygonF& contour : parts.toSubpathPolygons()) {
+        for (const QPointF& p : contour)
+            clip.addPoint(p.x(), p.y());
+        clip.endContour();
+    }
+}
+
+void strokeWithQt(const Surface& surface, const EdgePath& lines, const QTransform& transform, const Paint& paint,
                   const LineStyle& style, LineWidth width, bool antialias)
 {
     if (paint.paintsNothing())
@@ -102,7 +142,7 @@ void strokeWithQt(const Surface& surface, const QPainterPath& lines, const QTran
     pen.setCapStyle(capOf(style.startCap));
     pen.setJoinStyle(joinOf(style.join));
     pen.setMiterLimit(style.miterLimit);
-    p.strokePath(ownCopy(lines), pen);
+    p.strokePath(qtPath(lines, Qt::OddEvenFill), pen);
 }
 
 void drawTextWithQt(const Surface& surface, const QString& text, const TextFieldLook& look,

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "movie/geometry/Contours.h"
+#include "movie/geometry/EdgePath.h"
+#include "movie/geometry/LineOutline.h"
 #include "movie/geometry/Paint.h"
 #include "movie/model/Characters.h"
 #include "movie/model/Timeline.h"
 #include "movie/raster/Surface.h"
 
 #include <QImage>
-#include <QPainterPath>
 #include <QPoint>
 #include <QRectF>
 #include <QString>
@@ -17,7 +19,9 @@ class QWidget;
 namespace quirven::movie {
 
 // What Qt draws for the player, each call on its own painter: the module's
-// only QPainter calls. Transforms map to the device.
+// only QPainter calls, and the only place Qt's paths are made (they fill
+// caches of their own when first drawn or measured, so none is kept or
+// shared). Transforms map to the device.
 
 // How a line is laid: scaled with its shape, or at a fixed device width.
 struct LineWidth {
@@ -25,10 +29,19 @@ struct LineWidth {
     bool fixed = false;
 };
 
-void fillAreaWithQt(const Surface& surface, const QPainterPath& area, const QTransform& transform, const Paint& paint,
+// An area under the even-odd rule.
+void fillAreaWithQt(const Surface& surface, const EdgePath& area, const QTransform& transform, const Paint& paint,
                     bool antialias);
-void strokeWithQt(const Surface& surface, const QPainterPath& lines, const QTransform& transform, const Paint& paint,
+// A line's outline under the non-zero rule.
+void fillOutlineWithQt(const Surface& surface, const LineOutline& outline, const QTransform& transform,
+                       const Paint& paint, bool antialias);
+void strokeWithQt(const Surface& surface, const EdgePath& lines, const QTransform& transform, const Paint& paint,
                   const LineStyle& style, LineWidth width, bool antialias);
+
+// Adds an area (even-odd rule) under `toDevice` to a mask's: Qt cuts it
+// into contours that do not overlap themselves, so that under the non-zero
+// rule the mask is the union of the areas added. Then `clip.findBounds()`.
+void addAreaToClip(ClipArea& clip, const EdgePath& area, const QTransform& toDevice);
 
 struct TextFieldLook {
     QString family;    // empty: Qt's default

@@ -1,5 +1,7 @@
 #include "movie/render/SceneBuilder.h"
 
+#include "movie/render/QtPainting.h"
+
 #include <cmath>
 
 namespace quirven::movie {
@@ -37,10 +39,8 @@ void SceneBuilder::walk(const DisplayList& list, const QTransform& toDevice, con
         QTransform transform = object.matrix.toQTransform() * toDevice;
         if (object.clipDepth > 0) {
             DrawCommand clip{DrawCommand::Kind::PushClip};
-            clip.path = clipArea(object, transform, nesting);
-            // A path works out its bounds when first asked and keeps them:
-            // asked here, before the bands of a frame read them at once.
-            clip.path.controlPointRect();
+            addToClip(clip.clip, object, transform, nesting);
+            clip.clip.findBounds();
             out_.push_back(std::move(clip));
             openClips.push_back(object.clipDepth);
             continue;
@@ -131,31 +131,33 @@ void SceneBuilder::emitStaticText(const StaticTextCharacter& text, const QTransf
     }
 }
 
-QPainterPath SceneBuilder::clipArea(const DisplayObject& object, const QTransform& toDevice, int nesting)
+void SceneBuilder::addToClip(ClipArea& clip, const DisplayObject& object, const QTransform& toDevice, int nesting)
 {
-    QPainterPath area;
     if (nesting > maxNesting || !object.character)
-        return area;
+        return;
+    auto addShape = [&](const ShapeGeometry& geometry, const QTransform& shapeToDevice) {
+        for (const ShapeLayer& layer : geometry.layers)
+            if (layer.kind == ShapeLayer::Kind::Fill)
+                for (size_t s = 1; s <= layer.fills.size(); ++s)
+                    addAreaToClip(clip, styleArea(layer, uint16_t(s)), shapeToDevice);
+    };
     const Character& c = *object.character;
     if (const auto* shape = std::get_if<ShapeCharacter>(&c)) {
-        area = toDevice.map(movie::clipArea(cache_.shape(*shape)));
+        addShape(cache_.shape(*shape), toDevice);
     } else if (const auto* morph = std::get_if<MorphShapeCharacter>(&c)) {
-        area = toDevice.map(movie::clipArea(cache_.morph(*morph, object.ratio)));
+        addShape(cache_.morph(*morph, object.ratio), toDevice);
     } else if (object.timeline) {
-        area.setFillRule(Qt::WindingFill);
         for (const auto& [depth, child] : object.timeline->displayList())
             if (child.character && child.clipDepth == 0)
-                area.addPath(clipArea(child, child.matrix.toQTransform() * toDevice, nesting + 1));
+                addToClip(clip, child, child.matrix.toQTransform() * toDevice, nesting + 1);
     } else if (const auto* text = std::get_if<StaticTextCharacter>(&c)) {
         DrawList saved = std::move(out_);
         out_.clear();
         emitStaticText(*text, toDevice, ColorTransform{});
-        area.setFillRule(Qt::WindingFill);
         for (const auto& cmd : out_)
-            area.addPath(cmd.transform.map(movie::clipArea(*cmd.geometry)));
+            addShape(*cmd.geometry, cmd.transform);
         out_ = std::move(saved);
     }
-    return area;
 }
 
 } // namespace quirven::movie

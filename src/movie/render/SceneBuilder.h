@@ -20,7 +20,8 @@ private:
     void emitObject(const DisplayObject& object, const QTransform& toDevice, const ColorTransform& colors, int nesting);
     void emitShape(const ShapeGeometry& geometry, const QTransform& toDevice, const ColorTransform& colors);
     void emitStaticText(const StaticTextCharacter& text, const QTransform& toDevice, const ColorTransform& colors);
-    QPainterPath clipArea(const DisplayObject& object, const QTransform& toDevice, int nesting);
+    // Adds the areas of what `object` shows to a mask's.
+    void addToClip(ClipArea& clip, const DisplayObject& object, const QTransform& toDevice, int nesting);
 
     RenderCache& cache_;
     DrawList out_;

@@ -7,8 +7,8 @@
 
 namespace quirven::movie {
 
-ShapeDrawing::ShapeDrawing(RenderCache& cache, CoverageRasteriser& rasteriser, bool antialias)
-    : cache_(cache), antialias_(antialias), coverage_(rasteriser)
+ShapeDrawing::ShapeDrawing(PaintValues& values, CoverageRasteriser& rasteriser, bool antialias)
+    : values_(values), antialias_(antialias), coverage_(rasteriser)
 {
 }
 
@@ -64,14 +64,14 @@ QRectF ShapeDrawing::derive(const DrawCommand& cmd, StyleNeed* needs)
     for (const ShapeLayer& layer : cmd.geometry->layers) {
         if (layer.kind == ShapeLayer::Kind::Fill) {
             for (const FillStyle& fill : layer.fills)
-                (next++)->paint = &cache_.paint(fill, cmd.colorTransform);
+                (next++)->paint = &values_.paint(fill, cmd.colorTransform);
             continue;
         }
         StyleNeed& need = *next++;
-        need.paint = &cache_.paint(layer.line, cmd.colorTransform);
+        need.paint = &values_.paint(layer.line, cmd.colorTransform);
         LineWidth width = widthOf(layer.line, cmd.transform, cmd.stagePixelsPerTwip);
         if (!width.fixed && antialias_)
-            need.outline = &cache_.lineOutline(layer, width.width, cmd.transform);
+            need.outline = &values_.lineOutline(layer, width.width, cmd.transform);
     }
     // Without antialiasing Qt strokes scaling lines itself; their outlines
     // are not made just for a box.
@@ -101,32 +101,32 @@ void ShapeDrawing::fillLayer(const Surface& surface, const ShapeLayer& layer, co
     for (const FillStyle& fill : layer.fills)
         paints_.push_back(cmd.kind == DrawCommand::Kind::Glyphs ? &glyphPaint_
                               : needs ? (needs++)->paint
-                                      : &cache_.paint(fill, cmd.colorTransform));
+                                      : &values_.paint(fill, cmd.colorTransform));
     if (antialias_ && coverage_.fillAreas(surface, layer, transform, paints_))
         return;
     for (size_t s = 0; s < paints_.size(); ++s)
         if (!paints_[s]->paintsNothing())
-            fillAreaWithQt(surface, cache_.areaPath(layer, uint16_t(s + 1)), transform, *paints_[s], antialias_);
+            fillAreaWithQt(surface, values_.area(layer, uint16_t(s + 1)), transform, *paints_[s], antialias_);
 }
 
 void ShapeDrawing::strokeLayer(const Surface& surface, const ShapeLayer& layer, const DrawCommand& cmd,
                                const QTransform& transform, const StyleNeed* need)
 {
-    const Paint& paint = need ? *need->paint : cache_.paint(layer.line, cmd.colorTransform);
+    const Paint& paint = need ? *need->paint : values_.paint(layer.line, cmd.colorTransform);
     if (paint.paintsNothing())
         return;
     LineWidth width = widthOf(layer.line, transform, cmd.stagePixelsPerTwip);
     if (width.fixed || !antialias_) {
-        strokeWithQt(surface, layer.path, transform, paint, layer.line, width, antialias_);
+        strokeWithQt(surface, layer.lines, transform, paint, layer.line, width, antialias_);
         return;
     }
     const LineOutline& outline =
-        need && need->outline ? *need->outline : cache_.lineOutline(layer, width.width, transform);
+        need && need->outline ? *need->outline : values_.lineOutline(layer, width.width, transform);
     if (coverage_.fillOutline(surface, outline, transform, paint))
         return;
     // Surfaces not of our own pixels and paints our filler does not know
     // are rare: the outline is made a path for Qt each time.
-    fillAreaWithQt(surface, pathOf(outline), transform, paint, antialias_);
+    fillOutlineWithQt(surface, outline, transform, paint, antialias_);
 }
 
 LineWidth ShapeDrawing::widthOf(const LineStyle& line, const QTransform& transform, double stagePixelsPerTwip) const
@@ -145,7 +145,7 @@ LineWidth ShapeDrawing::widthOf(const LineStyle& line, const QTransform& transfo
 // whole pixels. Such a shape is drawn once into its own image and copied
 // from then on. A shape seen for the first time is drawn directly, so a
 // frame of new shapes pays nothing extra.
-std::optional<KeptShape> ShapeDrawing::keptPixels(const DrawCommand& cmd)
+std::optional<KeptShape> ShapeDrawing::keptPixels(const DrawCommand& cmd, ShapePixelCache& cache)
 {
     const QTransform& t = cmd.transform;
     if (cmd.kind != DrawCommand::Kind::Shape || !cmd.geometry || t.type() == QTransform::TxProject)
@@ -156,7 +156,6 @@ std::optional<KeptShape> ShapeDrawing::keptPixels(const DrawCommand& cmd)
     double wholeX = std::floor(t.dx()), wholeY = std::floor(t.dy());
     ShapePixelKey key{cmd.geometry, t.m11(), t.m12(), t.m21(), t.m22(), t.dx() - wholeX, t.dy() - wholeY,
                       cmd.colorTransform, cmd.stagePixelsPerTwip, antialias_};
-    ShapePixelCache& cache = cache_.shapePixels();
     bool seenBefore = false;
     ShapePixels& entry = cache.find(key, &seenBefore);
     if (!seenBefore || entry.tooLarge)
@@ -207,15 +206,15 @@ QRectF ShapeDrawing::deviceBox(const DrawCommand& cmd, const QTransform& transfo
             continue;
         }
         const StyleNeed* need = needs ? needs++ : nullptr;
-        if (layer.path.isEmpty())
+        if (layer.lines.isEmpty())
             continue;
         LineWidth width = widthOf(layer.line, transform, cmd.stagePixelsPerTwip);
         if (width.fixed) {
             double reach = width.width * std::max(2.0, layer.line.miterLimit) / 2 + 1;
-            box |= transform.mapRect(layer.path.controlPointRect()).adjusted(-reach, -reach, reach, reach);
+            box |= transform.mapRect(layer.lines.controlBounds()).adjusted(-reach, -reach, reach, reach);
         } else {
             const QRectF& outline = need && need->outline ? need->outline->bounds
-                                                          : cache_.lineOutline(layer, width.width, transform).bounds;
+                                                          : values_.lineOutline(layer, width.width, transform).bounds;
             if (!outline.isNull())
                 box |= transform.mapRect(outline);
         }

@@ -3,7 +3,8 @@
 #include "movie/raster/CoverageFill.h"
 #include "movie/render/DrawCommand.h"
 #include "movie/render/QtPainting.h"
-#include "movie/render/RenderCache.h"
+#include "movie/render/PaintValues.h"
+#include "movie/render/ShapePixelCache.h"
 
 #include <optional>
 
@@ -16,16 +17,16 @@ struct KeptShape {
     QRectF area() const { return QRectF(at, image.size()); }
 };
 
-// What drawing a shape takes from the render cache, one entry for each
+// What drawing a shape takes from the paint values, one entry for each
 // fill style and each line, layer by layer.
 struct StyleNeed {
     const Paint* paint = nullptr;
     const LineOutline* outline = nullptr; // a line the coverage path fills as its outline
 };
 
-// What the shapes of a frame painted in bands take from the render cache,
+// What the shapes of a frame painted in bands take from the paint values,
 // looked up once by the painter that derives each shape and then read by
-// every band the shape reaches, clear of the cache's locks.
+// every band the shape reaches, clear of the values' locks.
 class DerivedShapes {
 public:
     // Room for every command's needs; on one thread, before any is derived.
@@ -49,19 +50,19 @@ private:
 // width, hairlines, and everything when antialiasing is off).
 class ShapeDrawing {
 public:
-    ShapeDrawing(RenderCache& cache, CoverageRasteriser& rasteriser, bool antialias);
+    ShapeDrawing(PaintValues& values, CoverageRasteriser& rasteriser, bool antialias);
 
     // Before a frame is painted, on one thread: the pixels a Shape command
-    // is copied from, made now if this is the shape's second showing, or
-    // none when it is to be drawn.
-    std::optional<KeptShape> keptPixels(const DrawCommand& cmd);
+    // is copied from (kept in `kept`), made now if this is the shape's
+    // second showing, or none when it is to be drawn.
+    std::optional<KeptShape> keptPixels(const DrawCommand& cmd, ShapePixelCache& kept);
     // Looks up (making them if new) what drawing the command takes from the
-    // cache into `needs` (room as DerivedShapes gives), and gives the device
+    // values into `needs` (room as DerivedShapes gives), and gives the device
     // pixels drawing it can touch (null when not worked out: then it is
     // drawn anywhere).
     QRectF derive(const DrawCommand& cmd, StyleNeed* needs);
     // A Shape command, or a Glyphs one (its areas in the command's colour);
-    // with its needs when derived, else they are looked up in the cache.
+    // with its needs when derived, else they are looked up in the values.
     void draw(const Surface& surface, const DrawCommand& cmd, const KeptShape* kept,
               const StyleNeed* needs = nullptr);
 
@@ -76,7 +77,7 @@ private:
     // With the command's needs when derived, whose outlines it takes.
     QRectF deviceBox(const DrawCommand& cmd, const QTransform& transform, const StyleNeed* needs = nullptr);
 
-    RenderCache& cache_;
+    PaintValues& values_;
     bool antialias_;
     CoverageFill coverage_;
     std::vector<const Paint*> paints_;
