@@ -1,0 +1,48 @@
+#pragma once
+
+#include "movie/geometry/GradientRamp.h"
+#include "movie/raster/WideInstructions.h"
+
+#include <cstdint>
+
+// Runs of pixels the span filler lays colours over, or adds them to: the
+// plain and four-wide paths, and the eight-wide ones where the processor has
+// AVX2. Private to the rasteriser's own files.
+
+namespace quirven::movie {
+
+// The last index of a gradient's table of colours.
+constexpr int tableLast = rampSize - 1;
+
+// Blends colours[0 .. n) scaled by coverage over pixels[0 .. n), four at a
+// time where the instruction set allows; the same arithmetic as blend().
+void blendRun(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage, int n);
+// Adds colours[0 .. n) scaled by coverage to sums[0 .. n), each channel
+// saturating.
+void addRun(uint32_t* sums, const uint32_t* colors, const uint8_t* coverage, int n);
+
+#ifdef QUIRVEN_HAS_AVX2_PATH
+__attribute__((target("avx2"))) void blendRunAvx2(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage,
+                                                  int n);
+// One colour scaled by coverage over pixels[0 .. n).
+__attribute__((target("avx2"))) void solidRunAvx2(uint32_t* pixels, uint32_t color, const uint8_t* coverage, int n);
+// Colours over pixels[0 .. n), eight at a time: a copy where all eight are
+// opaque and nothing where all are clear, as kept shape images mostly are.
+// Returns how many pixels it did.
+__attribute__((target("avx2"))) int layOverAvx2(uint32_t* pixels, const uint32_t* colors, int n);
+
+// Where a padded gradient's parameter runs along a row: at the pixel
+// centre `k` pixels on from (u0, v0), steps of (du, dv) a pixel.
+struct GradientStep {
+    float u0, v0, du, dv;
+    bool radial;
+    float fx;
+};
+
+// A padded gradient over pixels[0 .. n), eight at a time, the last few
+// padded to eight.
+__attribute__((target("avx2"))) void gradientRunAvx2(uint32_t* pixels, const uint32_t* table, const uint8_t* coverage,
+                                                     int n, const GradientStep& g);
+#endif
+
+} // namespace quirven::movie

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <atomic>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QUIRVEN_HAS_AVX2_PATH 1
+#endif
+
+// Whether blending and padded gradients go eight pixels at a time. Blending
+// is most of a frame's time, and the build targets the baseline instruction
+// set: where the processor has AVX2, its eight-wide paths are taken, unless
+// tests or benchmarks turn them off (useWideInstructions, SpanFiller.h).
+
+namespace quirven::movie {
+
+#ifdef QUIRVEN_HAS_AVX2_PATH
+extern std::atomic<bool> wideOn;
+inline bool wide()
+{
+    return wideOn.load(std::memory_order_relaxed);
+}
+#endif
+
+} // namespace quirven::movie
