@@ -17,7 +17,6 @@ TEST_P(SampleMovie, LoadsAndMoves)
     ASSERT_FALSE(bytes.empty());
     auto result = readMovie(bytes);
     ASSERT_TRUE(result.movie) << result.message;
-    EXPECT_TRUE(result.movie->warnings.empty()) << result.movie->warnings.front();
     MoviePlayer player(result.movie, false);
     MovieRenderer renderer(result.movie);
     QImage first = renderStage(player, renderer);

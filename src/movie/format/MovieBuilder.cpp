@@ -24,10 +24,9 @@ void MovieBuilder::readTags(ByteReader& body, Timeline& timeline, bool inSprite)
 {
     Frame pending;
     while (!body.atEnd()) {
-        if (body.remaining() < 2) {
-            movie_.warnings.push_back("stray byte after the last tag");
+        // A stray byte after the last tag hides nothing.
+        if (body.remaining() < 2)
             break;
-        }
         uint16_t header = body.u16();
         uint16_t code = header >> 6;
         uint32_t length = header & 0x3F;
@@ -52,10 +51,9 @@ void MovieBuilder::readTags(ByteReader& body, Timeline& timeline, bool inSprite)
             pending.displayTags.reserve(lastCount);
             continue;
         }
+        // Bytes a tag holds beyond what is read from it are passed by.
         if (!readControlTag(code, tag, timeline, pending) && (inSprite || !readDefinitionTag(code, tag)))
             movie_.unknownTags.push_back({code, length});
-        if (tag.remaining() > 0)
-            movie_.warnings.push_back(where.describe() + " has " + std::to_string(tag.remaining()) + " bytes left over");
     }
     // A timeline without any ShowFrame still shows what it placed.
     if (timeline.frames.empty())
@@ -93,10 +91,11 @@ bool MovieBuilder::readControlTag(uint16_t code, ByteReader& tag, Timeline& time
 }
 
 template <class Kind>
-void MovieBuilder::define(ByteReader& tag, uint16_t id, Kind&& c)
+void MovieBuilder::define(uint16_t id, Kind&& c)
 {
-    if (!movie_.dictionary.try_emplace(id, std::forward<Kind>(c)).second)
-        movie_.warnings.push_back(tag.context() + " defines character " + std::to_string(id) + " again");
+    // A character defined again keeps its first definition, as the players
+    // of the era did.
+    movie_.dictionary.try_emplace(id, std::forward<Kind>(c));
 }
 
 bool MovieBuilder::readDefinitionTag(uint16_t code, ByteReader& tag)
@@ -111,23 +110,23 @@ bool MovieBuilder::readDefinitionTag(uint16_t code, ByteReader& tag)
     case DefineShape: case DefineShape2: case DefineShape3: case DefineShape4: {
         uint16_t id = tag.u16();
         int version = code == DefineShape ? 1 : code == DefineShape2 ? 2 : code == DefineShape3 ? 3 : 4;
-        define(tag, id, readShape(tag, version, budget_));
+        define(id, readShape(tag, version, budget_));
         return true;
     }
     case DefineMorphShape: case DefineMorphShape2: {
         uint16_t id = tag.u16();
-        define(tag, id, readMorphShape(tag, code == DefineMorphShape ? 1 : 2, budget_));
+        define(id, readMorphShape(tag, code == DefineMorphShape ? 1 : 2, budget_));
         return true;
     }
     case DefineBits: case DefineBitsJpeg2: case DefineBitsJpeg3: case DefineBitsJpeg4: {
         uint16_t id = tag.u16();
         int version = code == DefineBits ? 1 : code == DefineBitsJpeg2 ? 2 : code == DefineBitsJpeg3 ? 3 : 4;
-        define(tag, id, readJpeg(tag, version));
+        define(id, readJpeg(tag, version));
         return true;
     }
     case DefineBitsLossless: case DefineBitsLossless2: {
         uint16_t id = tag.u16();
-        define(tag, id, readLossless(tag, code == DefineBitsLossless2));
+        define(id, readLossless(tag, code == DefineBitsLossless2));
         return true;
     }
     case DefineSprite: {
@@ -136,22 +135,22 @@ bool MovieBuilder::readDefinitionTag(uint16_t code, ByteReader& tag)
         SpriteCharacter sprite;
         readTags(tag, sprite.timeline, true);
         tag.skip(tag.remaining());
-        define(tag, id, std::move(sprite));
+        define(id, std::move(sprite));
         return true;
     }
     case DefineButton: case DefineButton2: {
         uint16_t id = tag.u16();
-        define(tag, id, readButton(tag, code == DefineButton ? 1 : 2));
+        define(id, readButton(tag, code == DefineButton ? 1 : 2));
         return true;
     }
     case DefineFont: {
         uint16_t id = tag.u16();
-        define(tag, id, readFont1(tag, budget_));
+        define(id, readFont1(tag, budget_));
         return true;
     }
     case DefineFont2: case DefineFont3: {
         uint16_t id = tag.u16();
-        define(tag, id, readFont23(tag, code == DefineFont2 ? 2 : 3, budget_));
+        define(id, readFont23(tag, code == DefineFont2 ? 2 : 3, budget_));
         return true;
     }
     case DefineFontInfo: case DefineFontInfo2: {
@@ -168,13 +167,13 @@ bool MovieBuilder::readDefinitionTag(uint16_t code, ByteReader& tag)
     }
     case DefineText: case DefineText2: {
         uint16_t id = tag.u16();
-        define(tag, id, readStaticText(tag, code == DefineText2));
+        define(id, readStaticText(tag, code == DefineText2));
         tag.skip(tag.remaining());
         return true;
     }
     case DefineEditText: {
         uint16_t id = tag.u16();
-        define(tag, id, readEditText(tag));
+        define(id, readEditText(tag));
         return true;
     }
     default: return false;

@@ -22,7 +22,7 @@ private:
     bool readControlTag(uint16_t code, ByteReader& tag, Timeline& timeline, Frame& frame);
     bool readDefinitionTag(uint16_t code, ByteReader& tag);
     template <class Kind>
-    void define(ByteReader& tag, uint16_t id, Kind&& c);
+    void define(uint16_t id, Kind&& c);
 
     Movie& movie_;
     ReadBudget budget_;

@@ -13,15 +13,19 @@ namespace {
 
 // The body goes straight into room of its declared size, left uncleared:
 // the stream fills what is read, and clearing a megabyte first showed.
+// A stream that breaks part way gives the movie that came before the
+// break; `damage` then says what the viewer misses.
 std::span<const uint8_t> inflateBody(std::span<const uint8_t> compressed, size_t declared,
-                                     std::unique_ptr<uint8_t[]>& room, std::vector<std::string>& warnings)
+                                     std::unique_ptr<uint8_t[]>& room, std::string& damage)
 {
     room = std::make_unique_for_overwrite<uint8_t[]>(declared);
     Inflated inflated = inflateInto(compressed, std::span<uint8_t>(room.get(), declared));
     if (inflated.damaged) {
         if (inflated.produced == 0)
             throw FormatError(ReadError::BadCompressedData, "has corrupt compressed data");
-        warnings.push_back("compressed data is corrupt after " + std::to_string(inflated.produced) + " bytes");
+        if (inflated.produced < declared)
+            damage = "has corrupt compressed data after " + std::to_string(inflated.produced) + " of its "
+                + std::to_string(declared) + " bytes; what follows is not shown";
     }
     return {room.get(), inflated.produced};
 }
@@ -45,13 +49,13 @@ ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
         uint32_t declared = uint32_t(file[4]) | uint32_t(file[5]) << 8 | uint32_t(file[6]) << 16 | uint32_t(file[7]) << 24;
         size_t bodySize = declared >= 8 ? declared - 8 : 0;
         std::unique_ptr<uint8_t[]> inflated;
-        std::vector<std::string> warnings;
+        std::string damage;
         std::span<const uint8_t> body = file.subspan(8);
         if (compressed) {
             if (bodySize > maxMovieBytes)
                 throw FormatError(ReadError::DeclaredSizeTooLarge,
                                   "declares " + std::to_string(declared) + " bytes, beyond the player's limit");
-            body = inflateBody(body, bodySize, inflated, warnings);
+            body = inflateBody(body, bodySize, inflated, damage);
         } else if (body.size() > maxMovieBytes) {
             throw FormatError(ReadError::DeclaredSizeTooLarge, "is larger than the player's limit");
         }
@@ -61,7 +65,7 @@ ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
         movie->source = source;
         movie->version = file[3];
         movie->compressed = compressed;
-        movie->warnings = std::move(warnings);
+        result.message = std::move(damage);
         ByteReader in(body, "header");
         try {
             movie->stage = in.rect();
@@ -102,7 +106,7 @@ std::shared_ptr<const Movie> loadMovieFile(const QString& path, ReadResult* deta
         QByteArray bytes = file.readAll();
         result = readMovie({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())}, path);
     }
-    if (!result.movie)
+    if (!result.message.empty())
         reportProblem(path, QString::fromStdString(result.message));
     if (detail)
         *detail = result;

@@ -43,7 +43,6 @@ struct Movie {
     Timeline timeline;
     std::vector<uint8_t> jpegTables;
     std::vector<UnknownTag> unknownTags;
-    std::vector<std::string> warnings;
 
     const Character* character(uint16_t id) const
     {
