@@ -140,8 +140,8 @@ TEST(BitFields, EveryWidthReadsBackAcrossLoadsAndRealignment)
     EXPECT_THROW(in.bits(1), FormatError);
 }
 
-// A small valid movie the malformed cases below are cut from.
-std::vector<uint8_t> smallMovie(bool compressed)
+// A red square shown in a first frame.
+SwfWriter squareShown()
 {
     SwfWriter w(2000, 2000);
     ShapeBuilder square;
@@ -151,7 +151,13 @@ std::vector<uint8_t> smallMovie(bool compressed)
     p.characterId = 1;
     w.place(p);
     w.showFrame();
-    return w.bytes(compressed);
+    return w;
+}
+
+// A small valid movie the malformed cases below are cut from.
+std::vector<uint8_t> smallMovie(bool compressed)
+{
+    return squareShown().bytes(compressed);
 }
 
 struct MalformedCase {
@@ -286,15 +292,10 @@ TEST(LaterVersions, AreAccepted)
 // block of a type that does not exist.
 std::vector<uint8_t> movieBrokenAfterItsFirstFrame()
 {
-    SwfWriter w(2000, 2000);
-    ShapeBuilder square;
-    square.fills({quirven::swfwriter::FillSpec::solid(Color{255, 0, 0})}).style(0, 1, 0).rectangle(0, 0, 400, 400);
-    w.defineShape(1, square);
+    SwfWriter w = squareShown();
+    const size_t firstFrameEnds = w.bytes(false, 2).size() - 2; // before the End tag
     quirven::swfwriter::Placement p;
     p.characterId = 1;
-    w.place(p);
-    w.showFrame();
-    const size_t firstFrameEnds = w.bytes(false, 2).size() - 2; // before the End tag
     p.depth = 2;
     w.place(p);
     w.showFrame();
