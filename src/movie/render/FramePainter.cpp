@@ -150,7 +150,12 @@ void paintInBands(const FrameToPaint& frame, BandPainters& painters, int painter
     // A band passes by the shapes that cannot touch it (most of them), and
     // takes the paints and outlines of those it draws from what their
     // painter looked up, without asking the paint values again.
-    const auto& [target, commands, kept, movie, values, antialias] = frame;
+    QImage& target = frame.target;
+    const DrawList& commands = frame.commands;
+    const auto& kept = frame.kept;
+    const Movie& movie = frame.movie;
+    PaintValues& values = frame.values;
+    const bool antialias = frame.antialias;
     DerivedShapes derived(commands);
     const int bands = painterCount * bandsPerPainter;
     uchar* bits = target.bits();
