@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace quirven::movie {
@@ -84,14 +85,16 @@ public:
         changed_.notify_all();
     }
 
-    // Shuts the door and waits for those inside; then the first error, if any.
+    // Shuts the door and waits for those inside; then the first error, if
+    // any. The error is taken out: a thread that wakes late may be the
+    // last to let the frame go, and the error is the caller's by then.
     void close()
     {
         std::unique_lock held(door_);
         closed_ = true;
         changed_.wait(held, [&] { return inside_ == 0; });
-        if (error_)
-            std::rethrow_exception(error_);
+        if (std::exception_ptr error = std::exchange(error_, nullptr))
+            std::rethrow_exception(error);
     }
 
 private:
