@@ -14,7 +14,9 @@
 namespace quirven::movie {
 
 #ifdef QUIRVEN_HAS_AVX2_PATH
-extern std::atomic<bool> wideOn;
+// Hidden, so that the check on every run is one load and not one through
+// the table of a shared library's globals.
+extern std::atomic<bool> wideOn __attribute__((visibility("hidden")));
 inline bool wide()
 {
     return wideOn.load(std::memory_order_relaxed);
