@@ -1,6 +1,7 @@
 #include "movie/raster/CoverageFill.h"
 
 #include "movie/geometry/ShapeGeometry.h"
+#include "movie/raster/PixelRuns.h"
 #include "movie/raster/SpanFiller.h"
 
 #include <algorithm>

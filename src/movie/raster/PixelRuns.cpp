@@ -1,7 +1,6 @@
 #include "movie/raster/PixelRuns.h"
 
 #include "movie/raster/PixelArithmetic.h"
-#include "movie/raster/SpanFiller.h"
 
 #include <algorithm>
 
