@@ -36,8 +36,9 @@ __attribute__((target("avx2"))) void blendRunAvx2(uint32_t* pixels, const uint32
 __attribute__((target("avx2"))) void solidRunAvx2(uint32_t* pixels, uint32_t color, const uint8_t* coverage, int n);
 // Colours over pixels[0 .. n), eight at a time: a copy where all eight are
 // opaque and nothing where all are clear, as kept shape images mostly are.
-// Returns how many pixels it did.
-__attribute__((target("avx2"))) int layOverAvx2(uint32_t* pixels, const uint32_t* colors, int n);
+// It does the last few pixels too, so that its caller keeps nothing across
+// the call.
+__attribute__((target("avx2"))) void layOverAvx2(uint32_t* pixels, const uint32_t* colors, int n);
 
 // Where a padded gradient's parameter runs along a row: at the pixel
 // centre `k` pixels on from (u0, v0), steps of (du, dv) a pixel.
