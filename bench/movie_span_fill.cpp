@@ -4,6 +4,7 @@
 // paints, wide instructions on and off.
 #include "movie/geometry/StylePaints.h"
 #include "movie/raster/SpanFiller.h"
+#include "movie/raster/WideInstructions.h"
 
 #include <benchmark/benchmark.h>
 

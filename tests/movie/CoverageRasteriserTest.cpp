@@ -6,6 +6,7 @@
 #include "movie/geometry/StylePaints.h"
 #include "movie/raster/CoverageRasteriser.h"
 #include "movie/raster/SpanFiller.h"
+#include "movie/raster/WideInstructions.h"
 #include "movie/render/QtPainting.h"
 
 #include <QImage>

@@ -3,6 +3,7 @@
 // destination) at runs of every length a wide path cuts differently: the
 // last one to seven pixels, whole eights, and past a chunk.
 #include "movie/raster/SpanFiller.h"
+#include "movie/raster/WideInstructions.h"
 
 #include <gtest/gtest.h>
 

@@ -86,8 +86,11 @@ public:
         bitCount_ = 0;
     }
 
-    Rgba rgb() { Rgba c; c.r = u8(); c.g = u8(); c.b = u8(); return c; }
-    Rgba rgba() { Rgba c = rgb(); c.a = u8(); return c; }
+    // A colour's bytes under one bounds check: the style readers take
+    // colours in their busiest loops, and a check a byte kept the compiler
+    // from inlining them there.
+    Rgba rgb() { return color(3); }
+    Rgba rgba() { return color(4); }
     TwipsRect rect();
     Matrix matrix();
     ColorTransform colorTransform(bool withAlpha);
@@ -95,6 +98,19 @@ public:
     [[noreturn]] void fail(ReadError kind, const std::string& what) const;
 
 private:
+    Rgba color(size_t channels)
+    {
+        align();
+        need(channels);
+        Rgba c;
+        c.r = bytes_[pos_];
+        c.g = bytes_[pos_ + 1];
+        c.b = bytes_[pos_ + 2];
+        if (channels == 4)
+            c.a = bytes_[pos_ + 3];
+        pos_ += channels;
+        return c;
+    }
     void need(size_t n) const
     {
         if (n > bytes_.size() - pos_)

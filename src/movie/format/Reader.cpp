@@ -77,8 +77,7 @@ ReadResult readMovie(std::span<const uint8_t> file, const QString& source)
         // Growing the dictionary one rehash at a time showed in load
         // profiles; room for a character per 128 bytes saves most of them.
         movie->dictionary.reserve(std::min<size_t>(body.size() / 128, 65536));
-        MovieBuilder builder(*movie);
-        builder.readTags(in, movie->timeline, false);
+        readTagsInto(*movie, in);
     } catch (const FormatError& e) {
         result.error = e.kind();
         result.message = e.what();

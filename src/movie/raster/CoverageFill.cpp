@@ -2,6 +2,7 @@
 
 #include "movie/geometry/Contours.h"
 #include "movie/geometry/ShapeGeometry.h"
+#include "movie/raster/PixelRuns.h"
 #include "movie/raster/SpanFiller.h"
 
 #include <algorithm>

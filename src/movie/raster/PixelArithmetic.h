@@ -29,6 +29,17 @@ inline uint32_t over(uint32_t source, uint32_t destination)
     return source + scale(destination, 255 - (source >> 24));
 }
 
+// Colours over pixels[k .. n), one at a time: a clear colour leaves its
+// pixel as it is, an opaque one replaces it.
+inline void layOverFrom(int k, uint32_t* pixels, const uint32_t* colors, int n)
+{
+    for (; k < n; ++k) {
+        const uint32_t c = colors[k];
+        if (c)
+            pixels[k] = (c >> 24) == 255 ? c : over(c, pixels[k]);
+    }
+}
+
 inline void blend(uint32_t& pixel, uint32_t color, uint8_t coverage)
 {
     if (coverage == 255)

@@ -1,7 +1,6 @@
 #include "movie/raster/PixelRuns.h"
 
 #include "movie/raster/PixelArithmetic.h"
-#include "movie/raster/SpanFiller.h"
 
 #include <algorithm>
 
@@ -66,16 +65,13 @@ void blendOver(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage
         blendRun(pixels, colors, coverage, n);
         return;
     }
-    int k = 0;
 #ifdef QUIRVEN_HAS_AVX2_PATH
-    if (wide())
-        k = layOverAvx2(pixels, colors, n);
-#endif
-    for (; k < n; ++k) {
-        const uint32_t c = colors[k];
-        if (c)
-            pixels[k] = (c >> 24) == 255 ? c : over(c, pixels[k]);
+    if (wide()) {
+        layOverAvx2(pixels, colors, n);
+        return;
     }
+#endif
+    layOverFrom(0, pixels, colors, n);
 }
 
 void laySums(uint32_t* row, uint32_t* sums, int x0, int x1)

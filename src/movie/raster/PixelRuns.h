@@ -5,11 +5,19 @@
 
 #include <cstdint>
 
-// Runs of pixels the span filler lays colours over, or adds them to: the
-// plain and four-wide paths, and the eight-wide ones where the processor has
-// AVX2. Private to the rasteriser's own files.
+// Colours laid over runs of premultiplied pixels, or added to runs of sums:
+// the plain and four-wide paths, and the eight-wide ones where the processor
+// has AVX2. blendOver and laySums serve any painter; the rest serve the span
+// filler.
 
 namespace quirven::movie {
+
+// colours[0 .. n) scaled by coverage over pixels[0 .. n); coverage null
+// counts as full.
+void blendOver(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage, int n);
+
+// Lays sums made by SpanFiller::accumulate over row[x0 .. x1) and clears them.
+void laySums(uint32_t* row, uint32_t* sums, int x0, int x1);
 
 // The last index of a gradient's table of colours.
 constexpr int tableLast = rampSize - 1;
@@ -28,8 +36,9 @@ __attribute__((target("avx2"))) void blendRunAvx2(uint32_t* pixels, const uint32
 __attribute__((target("avx2"))) void solidRunAvx2(uint32_t* pixels, uint32_t color, const uint8_t* coverage, int n);
 // Colours over pixels[0 .. n), eight at a time: a copy where all eight are
 // opaque and nothing where all are clear, as kept shape images mostly are.
-// Returns how many pixels it did.
-__attribute__((target("avx2"))) int layOverAvx2(uint32_t* pixels, const uint32_t* colors, int n);
+// It does the last few pixels too, so that its caller keeps nothing across
+// the call.
+__attribute__((target("avx2"))) void layOverAvx2(uint32_t* pixels, const uint32_t* colors, int n);
 
 // Where a padded gradient's parameter runs along a row: at the pixel
 // centre `k` pixels on from (u0, v0), steps of (du, dv) a pixel.

@@ -1,5 +1,7 @@
 #include "movie/raster/PixelRuns.h"
 
+#include "movie/raster/PixelArithmetic.h"
+
 #ifdef QUIRVEN_HAS_AVX2_PATH
 
 #include <cstring>
@@ -189,7 +191,7 @@ __attribute__((target("avx2"))) void solidRunAvx2(uint32_t* pixels, uint32_t col
     }
 }
 
-__attribute__((target("avx2"))) int layOverAvx2(uint32_t* pixels, const uint32_t* colors, int n)
+__attribute__((target("avx2"))) void layOverAvx2(uint32_t* pixels, const uint32_t* colors, int n)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32(int(0xff000000u));
@@ -207,7 +209,7 @@ __attribute__((target("avx2"))) int layOverAvx2(uint32_t* pixels, const uint32_t
         __m256i out = overEight(_mm256_unpacklo_epi8(src, zero), _mm256_unpackhi_epi8(src, zero), dst);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + k), out);
     }
-    return k;
+    layOverFrom(k, pixels, colors, n);
 }
 
 __attribute__((target("avx2"))) void gradientRunAvx2(uint32_t* pixels, const uint32_t* table, const uint8_t* coverage,

@@ -49,17 +49,4 @@ private:
     double focal_ = 0;      // the focal point on the x axis, in the same units
 };
 
-// colours[0 .. n) scaled by coverage over pixels[0 .. n); coverage null
-// counts as full.
-void blendOver(uint32_t* pixels, const uint32_t* colors, const uint8_t* coverage, int n);
-
-// Where the processor has AVX2, blending and padded gradients go eight
-// pixels at a time. Turned off, every pixel takes the plain path that other
-// processors take, which tests check on this one too. Gives the setting
-// before; only between frames.
-bool useWideInstructions(bool on);
-
-// Lays sums made by SpanFiller::accumulate over row[x0 .. x1) and clears them.
-void laySums(uint32_t* row, uint32_t* sums, int x0, int x1);
-
 } // namespace quirven::movie

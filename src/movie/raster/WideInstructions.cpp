@@ -1,7 +1,5 @@
 #include "movie/raster/WideInstructions.h"
 
-#include "movie/raster/SpanFiller.h"
-
 namespace quirven::movie {
 
 #ifdef QUIRVEN_HAS_AVX2_PATH

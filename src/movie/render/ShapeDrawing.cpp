@@ -1,7 +1,7 @@
 #include "movie/render/ShapeDrawing.h"
 
 #include "movie/geometry/StylePaints.h"
-#include "movie/raster/SpanFiller.h"
+#include "movie/raster/PixelRuns.h"
 
 #include <cmath>
 
