@@ -1,10 +1,10 @@
 #pragma once
 
 #include "movie/geometry/GradientRamp.h"
+#include "movie/geometry/SharedTransform.h"
 #include "movie/model/Styles.h"
 
 #include <QImage>
-#include <QTransform>
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@ struct Paint {
     double focal = 0;
     // From the gradient's square (32768 twips wide, centred on 0) or the
     // bitmap's pixels to the shape's space.
-    QTransform matrix;
+    SharedTransform matrix;
     QImage bitmap; // colour transform applied
     bool smoothed = true;
     bool repeats = true;

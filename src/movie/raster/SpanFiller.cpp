@@ -39,7 +39,7 @@ SpanFiller::SpanFiller(const Paint& paint, const QTransform& toDevice)
     if (!paint.ramp)
         return;
     bool invertible = false;
-    QTransform fromDevice = (paint.matrix * toDevice).inverted(&invertible);
+    QTransform fromDevice = (paint.matrix.qt() * toDevice).inverted(&invertible);
     if (!invertible || fromDevice.type() == QTransform::TxProject)
         return;
     ramp_ = paint.ramp.get();

@@ -2,9 +2,9 @@
 
 #include "movie/geometry/Contours.h"
 #include "movie/geometry/ShapeGeometry.h"
+#include "movie/geometry/SharedTransform.h"
 #include "movie/model/Characters.h"
 
-#include <QTransform>
 
 #include <vector>
 
@@ -26,7 +26,7 @@ struct DrawCommand {
 
     Kind kind;
     const ShapeGeometry* geometry = nullptr;
-    QTransform transform;
+    SharedTransform transform;
     ColorTransform colorTransform;
     ClipArea clip;
     Rgba color;

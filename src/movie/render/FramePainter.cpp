@@ -201,7 +201,7 @@ void paintDrawList(QImage& target, const DrawList& commands, RenderCache& cache,
             if (!cmd.geometry)
                 continue;
             kept[i] = planner.keptPixels(cmd, cache.shapePixels());
-            QRectF reach = kept[i] ? kept[i]->area() : cmd.transform.mapRect(cmd.geometry->bounds);
+            QRectF reach = kept[i] ? kept[i]->area() : cmd.transform.qt().mapRect(cmd.geometry->bounds);
             reach &= frame;
             pixels += reach.width() * reach.height();
         }
