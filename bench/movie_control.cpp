@@ -1,7 +1,7 @@
 // A movie page's movie: the control painting itself at 1000 x 700 with a
 // sample movie, one frame after another, and loading a sample movie.
 #include "movie/MovieControl.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 #include "swfwriter/SampleScenes.h"
 
 #include <QApplication>

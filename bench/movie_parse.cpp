@@ -1,6 +1,6 @@
 // Parse speed of a 1 MB movie made with our writer: a few thousand shapes
 // with gradient fills and curved edges, sprites, frames and a bitmap.
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <benchmark/benchmark.h>

@@ -2,11 +2,12 @@
 // and radial gradients, outlines, and a bitmap fill; beside it, the same
 // frame drawn by Qt's own antialiased raster engine.
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +110,19 @@ void BM_RenderBusyFrameSliding(benchmark::State& state)
     renderBusyFrame(state, Showing::Sliding);
 }
 
+QPainterPath qtPathOf(const EdgePath& edges)
+{
+    QPainterPath path;
+    for (const EdgePath::Step& step : edges.steps()) {
+        switch (step.kind) {
+        case EdgePath::Step::Kind::Move: path.moveTo(step.x, step.y); break;
+        case EdgePath::Step::Kind::Line: path.lineTo(step.x, step.y); break;
+        case EdgePath::Step::Kind::Curve: path.quadTo(step.cx, step.cy, step.x, step.y); break;
+        }
+    }
+    return path;
+}
+
 // The peer: the same frame drawn by Qt's raster engine with antialiasing,
 // straight from the movie's styles, with no caches of ours (paths and
 // brushes are made once, outside the timing, as a program drawing with
@@ -136,14 +150,15 @@ void BM_RenderBusyFrameWithQPainter(benchmark::State& state)
         item.transform = object.matrix.toQTransform() * stage;
         for (const ShapeLayer& layer : geometry.layers) {
             if (layer.kind == ShapeLayer::Kind::Stroke) {
-                item.lines = layer.path;
+                item.lines = qtPathOf(layer.lines);
                 item.pen = QPen(layer.line.color.toQColor(), layer.line.width);
                 continue;
             }
             const FillStyle& fill = layer.fills.front();
-            item.area = areaPath(layer, 1);
+            item.area = qtPathOf(styleArea(layer, 1));
+            item.area.setFillRule(Qt::OddEvenFill);
             if (fill.kind == FillKind::Bitmap) {
-                item.fill = QBrush(cache.bitmap(fill.bitmapId));
+                item.fill = QBrush(cache.paintValues().bitmap(fill.bitmapId));
             } else {
                 QGradient g = fill.kind == FillKind::LinearGradient
                     ? QGradient(QLinearGradient(-gradientHalfSide, 0, gradientHalfSide, 0))

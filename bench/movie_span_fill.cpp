@@ -2,8 +2,9 @@
 // small discs (a partly covered pixel or two at each end, whole coverage
 // between) and the thin runs of their outlines, with solid and gradient
 // paints, wide instructions on and off.
-#include "movie/SpanFiller.h"
-#include "movie/StylePaints.h"
+#include "movie/geometry/StylePaints.h"
+#include "movie/raster/SpanFiller.h"
+#include "movie/raster/WideInstructions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the reader; whatever gives a movie is played for
 // a few frames and drawn small, so the player and renderer see it too.
 #include "movie/MovieRenderer.h"
-#include "movie/ProblemReport.h"
-#include "movie/Reader.h"
+#include "movie/format/ProblemReport.h"
+#include "movie/format/Reader.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 #include "AllPages.h"
 
 #include "catalogue/CataloguePages.h"
-#include "movie/ProblemReport.h"
+#include "movie/format/ProblemReport.h"
 #include "pages/MoviePages.h"
 #include "platform/ErrorReport.h"
 #include "shell/Navigator.h"

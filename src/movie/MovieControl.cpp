@@ -1,8 +1,8 @@
 #include "movie/MovieControl.h"
 
-#include "movie/QtPainting.h"
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
+#include "movie/render/QtPainting.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

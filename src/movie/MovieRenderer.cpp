@@ -1,8 +1,10 @@
 #include "movie/MovieRenderer.h"
 
-#include "movie/FramePainter.h"
+#include "movie/format/ProblemReport.h"
+#include "movie/render/FramePainter.h"
 
 #include <cmath>
+#include <exception>
 
 namespace quirven::movie {
 
@@ -17,7 +19,11 @@ void MovieRenderer::render(const MoviePlayer& player, QImage& target, const QTra
     cache_.startFrame();
     SceneBuilder builder(cache_);
     DrawList commands = builder.build(player.root(), stageToDevice, QRectF(target.rect()));
-    paintDrawList(target, commands, cache_, antialias);
+    try {
+        paintDrawList(target, commands, cache_, painters_, antialias);
+    } catch (const std::exception& e) {
+        reportProblem(cache_.movie().source, QStringLiteral("a frame could not be painted (%1)").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 QImage renderStage(const MoviePlayer& player, MovieRenderer& renderer)

@@ -1,11 +1,22 @@
 // A frame with enough to cover that it is painted in bands by several
 // painters: every shape keeps its own styles, whatever bands it crosses and
-// however many styles the shapes before it have.
+// however many styles the shapes before it have; a painter that fails ends
+// the frame with one report.
 #include "MovieBytes.h"
 
 #include "swfwriter/SwfWriter.h"
 
+#include "movie/format/ProblemReport.h"
+
 #include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 
 using quirven::movie::test::firstFrame;
 namespace sw = quirven::swfwriter;
@@ -54,7 +65,7 @@ sw::ShapeBuilder square(int i)
     return s;
 }
 
-QImage gridOfSquares()
+std::vector<uint8_t> gridOfSquaresMovie()
 {
     sw::SwfWriter w(columns * cellPixels * 20, rows * cellPixels * 20);
     w.background({255, 255, 255});
@@ -68,7 +79,12 @@ QImage gridOfSquares()
         w.place(p);
     }
     w.showFrame();
-    return firstFrame(w.bytes());
+    return w.bytes();
+}
+
+QImage gridOfSquares()
+{
+    return firstFrame(gridOfSquaresMovie());
 }
 
 void expectColor(const QImage& frame, int x, int y, sw::Color c, int square)
@@ -100,4 +116,83 @@ TEST(BandedFrame, EverySquareKeepsItsOwnFillsAndLine)
             expectColor(frame, x0 - 2, y, white, i);
         }
     }
+}
+
+namespace {
+
+std::mutex reportedLock;
+QStringList reported;
+
+void keepReport(const QString& file, const QString& problem)
+{
+    std::lock_guard held(reportedLock);
+    reported << file + QStringLiteral(": ") + problem;
+}
+
+struct Failure {
+    const char* when;
+    size_t step;
+    bool onHelper; // fails on a thread of ours (else on whoever takes the item)
+    size_t item;
+};
+
+std::atomic<const Failure*> failing{nullptr};
+std::atomic<int> itemsSeen{0};
+std::atomic<bool> helperStarted{false};
+
+void injectFailure(size_t step, size_t item, int painter)
+{
+    const Failure& f = *failing.load();
+    ++itemsSeen;
+    if (f.onHelper) {
+        if (painter != 0) {
+            helperStarted = true;
+            throw std::runtime_error("injected");
+        }
+        // The calling thread lets a helper reach its first item, so that it
+        // is the one to fail; the bound only keeps a broken pool from
+        // stopping the test.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!helperStarted && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+        return;
+    }
+    if (step == f.step && item == f.item)
+        throw std::runtime_error("injected");
+}
+
+} // namespace
+
+TEST(BandedFrame, APainterThatFailsEndsTheFrameWithOneReport)
+{
+    using namespace quirven::movie;
+    auto movie = readMovie(gridOfSquaresMovie()).movie;
+    ASSERT_TRUE(movie);
+    MoviePlayer player(movie);
+    MovieRenderer renderer(movie);
+    // Shapes shown before are copied from their kept pixels from then on.
+    renderStage(player, renderer);
+    const QImage whole = renderStage(player, renderer);
+    const Failure failures[] = {
+        // Deriving shapes: the other painters wait for every shape.
+        {"a helper deriving a shape", 0, true, 0},
+        {"the shape in the middle", 0, false, size_t(columns * rows / 2)},
+        {"a band in the middle", 1, false, 3},
+    };
+    setProblemReporter(keepReport);
+    for (const Failure& f : failures) {
+        reported.clear();
+        itemsSeen = 0;
+        helperStarted = false;
+        failing = &f;
+        BandPainters::beforeItem = injectFailure;
+        renderStage(player, renderer);
+        BandPainters::beforeItem = nullptr;
+        EXPECT_GT(itemsSeen.load(), 0) << f.when << ": the frame was not painted in bands";
+        ASSERT_EQ(reported.size(), 1) << f.when << ": " << reported.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(reported.front().contains(QStringLiteral("injected"))) << reported.front().toStdString();
+        // Nothing of the failed frame is left behind in the painters.
+        EXPECT_EQ(renderStage(player, renderer), whole) << f.when;
+    }
+    setProblemReporter(nullptr);
 }

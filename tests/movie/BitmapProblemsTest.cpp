@@ -1,8 +1,8 @@
 // Bitmaps that will not decode: one problem against the movie's file, and
 // nothing from Qt's image plug-ins on standard error.
 #include "movie/MovieRenderer.h"
-#include "movie/ProblemReport.h"
-#include "movie/Reader.h"
+#include "movie/format/ProblemReport.h"
+#include "movie/format/Reader.h"
 #include "support/JpegMovie.h"
 
 #include <QImage>

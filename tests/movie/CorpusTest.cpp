@@ -3,7 +3,7 @@
 #include "PixelDifference.h"
 
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 
 #include <QDir>
 #include <QFile>

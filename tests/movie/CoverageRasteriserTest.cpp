@@ -2,13 +2,15 @@
 // against Qt's own antialiased filling of the same paths.
 #include "PixelDifference.h"
 
-#include "movie/CoverageRasteriser.h"
-#include "movie/QtPainting.h"
-#include "movie/ShapeGeometry.h"
-#include "movie/SpanFiller.h"
-#include "movie/StylePaints.h"
+#include "movie/geometry/ShapeGeometry.h"
+#include "movie/geometry/StylePaints.h"
+#include "movie/raster/CoverageRasteriser.h"
+#include "movie/raster/SpanFiller.h"
+#include "movie/raster/WideInstructions.h"
+#include "movie/render/QtPainting.h"
 
 #include <QImage>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,33 @@ QPainterPath square(double x, double y, double size)
     QPainterPath p;
     p.addRect(x, y, size, size);
     return p;
+}
+
+// A path of straight edges as the contours a mask is drawn from.
+ClipArea contoursOf(const QPainterPath& path)
+{
+    ClipArea area;
+    for (const QPolygonF& contour : path.toSubpathPolygons()) {
+        for (const QPointF& p : contour)
+            area.addPoint(p.x(), p.y());
+        area.endContour();
+    }
+    area.findBounds();
+    return area;
+}
+
+// An ellipse cut into enough straight edges to stray from it by far less
+// than a pixel's share measured here.
+void addEllipse(ClipArea& area, QPointF centre, double rx, double ry)
+{
+    constexpr int points = 4096;
+    const double pi = std::acos(-1.0);
+    for (int k = 0; k < points; ++k) {
+        const double a = 2 * pi * k / points;
+        area.addPoint(centre.x() + rx * std::cos(a), centre.y() + ry * std::sin(a));
+    }
+    area.endContour();
+    area.findBounds();
 }
 
 std::vector<AreaCase> areaCases()
@@ -154,7 +183,8 @@ TEST_P(KnownAreas, CoverageMatchesTheArea)
     const AreaCase& c = GetParam();
     std::vector<double> grid(side * side, 0.0);
     CoverageRasteriser raster;
-    ASSERT_TRUE(raster.start(c.path(), QTransform(), QRect(0, 0, side, side)));
+    const ClipArea area = contoursOf(c.path());
+    ASSERT_TRUE(raster.start(area, QTransform(), QRect(0, 0, side, side)));
     raster.forEachRun(c.rule, [&](const CoverageRasteriser::Run& run) {
         const int y = run.y, x0 = run.x0, x1 = run.x1;
         const uint8_t* coverage = run.coverage;
@@ -180,9 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, KnownAreas, ::testing::ValuesIn(areaCases()),
 TEST(CoverageRasteriser, StartsEachPathClean)
 {
     CoverageRasteriser raster;
+    const ClipArea area = contoursOf(square(0.3, 0.3, 5));
     for (int round = 0; round < 2; ++round) {
         double total = 0;
-        ASSERT_TRUE(raster.start(square(0.3, 0.3, 5), QTransform(), QRect(0, 0, side, side)));
+        ASSERT_TRUE(raster.start(area, QTransform(), QRect(0, 0, side, side)));
         raster.forEachRun(FillRule::NonZero, [&](const CoverageRasteriser::Run& run) {
         const int x0 = run.x0, x1 = run.x1;
         const uint8_t* coverage = run.coverage;
@@ -197,11 +228,12 @@ TEST(CoverageRasteriser, RefusesWhatItCannotDraw)
 {
     CoverageRasteriser raster;
     QTransform projective(1, 0, 0.001, 0, 1, 0.001, 0, 0, 1);
-    EXPECT_FALSE(raster.start(square(0, 0, 4), projective, QRect(0, 0, side, side)));
-    EXPECT_FALSE(raster.start(square(0, 0, 4), QTransform::fromScale(1e308, 1e308) * QTransform::fromScale(10, 10),
+    const ClipArea small = contoursOf(square(0, 0, 4)), huge = contoursOf(square(-1e12, -1e12, 2e12));
+    EXPECT_FALSE(raster.start(small, projective, QRect(0, 0, side, side)));
+    EXPECT_FALSE(raster.start(small, QTransform::fromScale(1e308, 1e308) * QTransform::fromScale(10, 10),
                               QRect(0, 0, side, side)));
     // A huge but finite shape is clipped to the target, its box no larger.
-    ASSERT_TRUE(raster.start(square(-1e12, -1e12, 2e12), QTransform(), QRect(0, 0, side, side)));
+    ASSERT_TRUE(raster.start(huge, QTransform(), QRect(0, 0, side, side)));
     EXPECT_EQ(raster.box(), QRect(0, 0, side, side));
     double total = 0;
     raster.forEachRun(FillRule::NonZero, [&](const CoverageRasteriser::Run& run) {
@@ -219,8 +251,8 @@ TEST(CoverageRasteriser, SweepsLargeBoxesInBands)
 {
     const int size = 1200;
     ASSERT_GT(size_t(size + 2) * size, CoverageRasteriser::maxCells);
-    QPainterPath disc;
-    disc.addEllipse(QPointF(600.25, 599.5), 590, 590);
+    ClipArea disc;
+    addEllipse(disc, QPointF(600.25, 599.5), 590, 590);
     CoverageRasteriser raster;
     ASSERT_TRUE(raster.start(disc, QTransform(), QRect(0, 0, size, size)));
     double total = 0;
@@ -334,15 +366,28 @@ std::vector<PaintCase> paintCases()
 
 class LikeQt : public ::testing::TestWithParam<PaintCase> {};
 
-// A disc with a hole, partly off the image, filled over a translucent
-// patterned background both ways: the two differ by a few levels on some
-// edge pixels and by more on almost none.
+// An ellipse of many straight edges, for Qt to fill and for ours: the two
+// fill the same edges.
+void addEllipse(EdgePath& path, ClipArea& area, QPointF centre, double rx, double ry)
+{
+    constexpr int points = 256;
+    const double pi = std::acos(-1.0);
+    for (int k = 0; k < points; ++k) {
+        const double a = 2 * pi * k / points;
+        const double x = centre.x() + rx * std::cos(a), y = centre.y() + ry * std::sin(a);
+        k == 0 ? path.moveTo(x, y) : path.lineTo(x, y);
+        area.addPoint(x, y);
+    }
+    area.endContour();
+    area.findBounds();
+}
+
 TEST_P(LikeQt, FillsAsQtDoes)
 {
-    QPainterPath path;
-    path.addEllipse(QPointF(20, 30), 45, 35);
-    path.addEllipse(QPointF(25, 30), 12, 10);
-    path.setFillRule(Qt::OddEvenFill);
+    EdgePath path;
+    ClipArea area;
+    addEllipse(path, area, QPointF(20, 30), 45, 35);
+    addEllipse(path, area, QPointF(25, 30), 12, 10);
     QTransform transform(1.2, 0.2, -0.3, 1.1, 10.25, 5.5);
     Paint paint = paintOf(GetParam().fill(), ColorTransform{}, [](uint16_t, const ColorTransform&) { return QImage(); });
 
@@ -366,7 +411,7 @@ TEST_P(LikeQt, FillsAsQtDoes)
         SpanFiller filler(paint, transform);
         ASSERT_TRUE(filler.valid());
         CoverageRasteriser raster;
-        ASSERT_TRUE(raster.start(path, transform, drawn.rect()));
+        ASSERT_TRUE(raster.start(area, transform, drawn.rect()));
         uchar* bits = drawn.bits();
         raster.forEachRun(FillRule::EvenOdd, [&](const CoverageRasteriser::Run& run) {
             filler.fill(reinterpret_cast<uint32_t*>(bits + run.y * drawn.bytesPerLine()), run.y, run.x0, run.x1,

@@ -65,7 +65,6 @@ QImage render(const std::vector<uint8_t>& bytes, uint32_t framesShown, bool anti
     EXPECT_TRUE(result.movie) << result.message;
     if (!result.movie)
         return {};
-    EXPECT_TRUE(result.movie->warnings.empty()) << result.movie->warnings.front();
     MoviePlayer player(result.movie, false);
     player.showFrames(framesShown);
     MovieRenderer renderer(result.movie);

@@ -1,7 +1,7 @@
 // The rules that turn a gradient into colours, checked entry by entry:
 // the ramp's stop order, a gradient without stops, blending, spread modes
 // and the focal gradient's parameter.
-#include "movie/GradientRamp.h"
+#include "movie/geometry/GradientRamp.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // Helpers for tests that build movies from bytes.
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 
 #include <QByteArray>
 #include <QImage>

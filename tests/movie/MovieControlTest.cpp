@@ -4,11 +4,12 @@
 
 #include "movie/MovieControl.h"
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 #include "swfwriter/GlyphOutlines.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 
 #include <gtest/gtest.h>

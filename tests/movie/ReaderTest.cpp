@@ -1,11 +1,14 @@
 // The reader against bytes cut from real movies and against malformed files.
 #include "MovieBytes.h"
+#include "MovieFiles.h"
 
-#include "movie/ByteReader.h"
-#include "movie/TagReaders.h"
+#include "movie/format/ByteReader.h"
+#include "movie/format/TagReaders.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 using namespace quirven::movie;
 using namespace quirven::movie::test;
@@ -137,8 +140,8 @@ TEST(BitFields, EveryWidthReadsBackAcrossLoadsAndRealignment)
     EXPECT_THROW(in.bits(1), FormatError);
 }
 
-// A small valid movie the malformed cases below are cut from.
-std::vector<uint8_t> smallMovie(bool compressed)
+// A red square shown in a first frame.
+SwfWriter squareShown()
 {
     SwfWriter w(2000, 2000);
     ShapeBuilder square;
@@ -148,7 +151,13 @@ std::vector<uint8_t> smallMovie(bool compressed)
     p.characterId = 1;
     w.place(p);
     w.showFrame();
-    return w.bytes(compressed);
+    return w;
+}
+
+// A small valid movie the malformed cases below are cut from.
+std::vector<uint8_t> smallMovie(bool compressed)
+{
+    return squareShown().bytes(compressed);
 }
 
 struct MalformedCase {
@@ -276,6 +285,51 @@ TEST(LaterVersions, AreAccepted)
         EXPECT_EQ(result.movie->version, 37);
         EXPECT_EQ(result.movie->compressed, compressed);
     }
+}
+
+// A compressed movie whose stream breaks where its first frame ends: the
+// stream up to there is flushed whole, and the bytes after it begin a
+// block of a type that does not exist.
+std::vector<uint8_t> movieBrokenAfterItsFirstFrame()
+{
+    SwfWriter w = squareShown();
+    const size_t firstFrameEnds = w.bytes(false, 2).size() - 2; // before the End tag
+    quirven::swfwriter::Placement p;
+    p.characterId = 1;
+    p.depth = 2;
+    w.place(p);
+    w.showFrame();
+    std::vector<uint8_t> plain = w.bytes(false, 2);
+
+    std::vector<uint8_t> file(plain.begin(), plain.begin() + 8);
+    file[0] = 'C';
+    z_stream z{};
+    deflateInit(&z, 6);
+    std::vector<uint8_t> packed(compressBound(uLong(plain.size())) + 64);
+    z.next_in = plain.data() + 8;
+    z.avail_in = uInt(firstFrameEnds - 8);
+    z.next_out = packed.data();
+    z.avail_out = uInt(packed.size());
+    deflate(&z, Z_FULL_FLUSH);
+    packed.resize(packed.size() - z.avail_out);
+    deflateEnd(&z);
+    file.insert(file.end(), packed.begin(), packed.end());
+    file.insert(file.end(), {0xff, 0xff, 0xff, 0xff});
+    return file;
+}
+
+class DamagedMovieFile : public MovieFileTest {};
+
+TEST_F(DamagedMovieFile, ShowsWhatCameBeforeABreakInItsCompressedDataAndSaysSo)
+{
+    const QString path = write(QStringLiteral("broken.swf"), movieBrokenAfterItsFirstFrame());
+    testing::internal::CaptureStderr();
+    auto movie = loadMovieFile(path);
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->timeline.frames.size(), 1u);
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(path + QStringLiteral(": has corrupt compressed data after "))) << err.toStdString();
 }
 
 TEST(LoadMovieFile, NamesTheFileOnStandardError)

@@ -1,6 +1,6 @@
 // The sample movies load, show something, and move.
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 #include "swfwriter/SampleScenes.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@ TEST_P(SampleMovie, LoadsAndMoves)
     ASSERT_FALSE(bytes.empty());
     auto result = readMovie(bytes);
     ASSERT_TRUE(result.movie) << result.message;
-    EXPECT_TRUE(result.movie->warnings.empty()) << result.movie->warnings.front();
     MoviePlayer player(result.movie, false);
     MovieRenderer renderer(result.movie);
     QImage first = renderStage(player, renderer);

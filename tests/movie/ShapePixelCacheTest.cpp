@@ -5,8 +5,8 @@
 
 #include "movie/KeptPixelMovies.h"
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
-#include "movie/ShapePixelCache.h"
+#include "movie/format/Reader.h"
+#include "movie/render/ShapePixelCache.h"
 
 #include <gtest/gtest.h>
 

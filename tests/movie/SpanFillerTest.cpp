@@ -2,7 +2,8 @@
 // against the blending rule (source scaled by coverage, over the
 // destination) at runs of every length a wide path cuts differently: the
 // last one to seven pixels, whole eights, and past a chunk.
-#include "movie/SpanFiller.h"
+#include "movie/raster/SpanFiller.h"
+#include "movie/raster/WideInstructions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "MovieBytes.h"
 #include "TestShapes.h"
 
-#include "movie/TimelinePlayer.h"
+#include "movie/timeline/TimelinePlayer.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Renders the stage of a movie, as shown after N frames, to a PNG file.
 #include "movie/MovieRenderer.h"
-#include "movie/Reader.h"
+#include "movie/format/Reader.h"
 
 #include <QGuiApplication>
 
