@@ -209,16 +209,22 @@ QRectF MovieControl::stageRect() const
 
 void MovieControl::renderFrame()
 {
-    if (frame_.size() != size()) {
-        frame_ = frameBuffer(size());
+    // Drawn in the screen's own pixels: on a desktop that Qt scales, a frame
+    // drawn at the control's size would be enlarged, and blurred, afterwards.
+    const double pixelRatio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * pixelRatio).toSize();
+    if (frame_.size() != pixels || frame_.devicePixelRatio() != pixelRatio) {
+        frame_ = frameBuffer(pixels);
+        frame_.setDevicePixelRatio(pixelRatio);
         frameStale_ = true;
     }
     if (!frameStale_ || frame_.isNull())
         return;
     frame_.fill(Qt::transparent);
     QRectF stage = stageRect();
-    double scale = stage.width() / (model_->stage.width() / StageTwipsPerPixel);
-    QTransform toDevice = MovieRenderer::stageTransform(*model_, scale) * QTransform::fromTranslate(stage.x(), stage.y());
+    double scale = pixelRatio * stage.width() / (model_->stage.width() / StageTwipsPerPixel);
+    QTransform toDevice = MovieRenderer::stageTransform(*model_, scale) *
+                          QTransform::fromTranslate(pixelRatio * stage.x(), pixelRatio * stage.y());
     const bool antialias = settings_.quality != Quality::Low;
     renderer_->render(*player_, frame_, toDevice, antialias);
     frameStale_ = false;

@@ -10,6 +10,10 @@
 #include "platform/Pictures.h"
 #include "shell/ControlFactory.h"
 #include "shell/Page.h"
+#include "make-content/SampleMovies.h"
+#include "movie/MovieControl.h"
+#include "movie/MovieRenderer.h"
+#include "movie/format/Reader.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -133,6 +137,44 @@ TEST_F(ScreenFit, HoversAndClicksLandWhereTheControlsAreDrawn)
     EXPECT_EQ(lowest->foreColor(), shell::toColor(layouts::TitleHoverColour));
     click("Menu");
     EXPECT_STREQ(current().name(), "Form1");
+}
+
+// On a scaled desktop the movie is drawn in the screen's own pixels: what
+// the page shows is the frame drawn at that size, not one drawn at the
+// control's size and enlarged afterwards.
+TEST_F(ScreenFit, AMovieIsDrawnInTheScreensOwnPixels)
+{
+    content::writeSampleMovies(content.root());
+    start("QUIRVEN");
+    movie::MovieControl& control = *current().movie("PRES3");
+    ASSERT_TRUE(control.hasMovie());
+    control.pause();
+    const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    const auto model = movie::loadMovieFile(content.path("SWF/QUIRVEN.swf"));
+    ASSERT_NE(model, nullptr);
+    movie::MoviePlayer player(model, false);
+    for (int frame = 1; frame < control.currentFrame(); ++frame)
+        player.advance();
+    const double pixelRatio = control.devicePixelRatioF();
+    const QRectF stage = control.stageRect();
+    const double scale = pixelRatio * stage.width() * movie::StageTwipsPerPixel / model->stage.width();
+    QImage drawn(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(model->background.toQColor());
+    movie::MovieRenderer renderer(model);
+    renderer.render(player, drawn,
+                    movie::MovieRenderer::stageTransform(*model, scale) *
+                        QTransform::fromTranslate(pixelRatio * stage.x(), pixelRatio * stage.y()));
+
+    ASSERT_EQ(shown.size(), (QSizeF(control.size()) * pixelRatio).toSize());
+    int unlike = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = drawn.pixel(x, y);
+            unlike += std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                      std::abs(qBlue(a) - qBlue(b)) > 1;
+        }
+    EXPECT_EQ(unlike, 0) << "of " << shown.width() * shown.height() << " pixels";
 }
 
 // Run on two screens of different scales, with window frames.
