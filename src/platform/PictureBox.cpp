@@ -12,9 +12,10 @@ PictureBox::PictureBox(QWidget* parent) : Control(parent)
 
 void PictureBox::setPicture(const std::optional<QImage>& picture)
 {
-    // The bare-page resets hand every button its normal picture again on each
-    // move; one that is already shown needs no painting.
-    if (!picture || *picture == picture_)
+    // No test for a picture already shown: the bare-page resets hand every
+    // button its normal picture on each move, and comparing the pixels costs
+    // more than painting them again.
+    if (!picture)
         return;
     picture_ = *picture;
     update();
