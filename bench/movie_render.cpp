@@ -3,6 +3,7 @@
 // frame drawn by Qt's own antialiased raster engine.
 #include "movie/MovieRenderer.h"
 #include "movie/format/Reader.h"
+#include "movie/render/QtPainting.h"
 #include "swfwriter/SwfWriter.h"
 
 #include <QGuiApplication>
@@ -110,19 +111,6 @@ void BM_RenderBusyFrameSliding(benchmark::State& state)
     renderBusyFrame(state, Showing::Sliding);
 }
 
-QPainterPath qtPathOf(const EdgePath& edges)
-{
-    QPainterPath path;
-    for (const EdgePath::Step& step : edges.steps()) {
-        switch (step.kind) {
-        case EdgePath::Step::Kind::Move: path.moveTo(step.x, step.y); break;
-        case EdgePath::Step::Kind::Line: path.lineTo(step.x, step.y); break;
-        case EdgePath::Step::Kind::Curve: path.quadTo(step.cx, step.cy, step.x, step.y); break;
-        }
-    }
-    return path;
-}
-
 // The peer: the same frame drawn by Qt's raster engine with antialiasing,
 // straight from the movie's styles, with no caches of ours (paths and
 // brushes are made once, outside the timing, as a program drawing with
@@ -150,12 +138,12 @@ void BM_RenderBusyFrameWithQPainter(benchmark::State& state)
         item.transform = object.matrix.toQTransform() * stage;
         for (const ShapeLayer& layer : geometry.layers) {
             if (layer.kind == ShapeLayer::Kind::Stroke) {
-                item.lines = qtPathOf(layer.lines);
+                item.lines = qtPath(layer.lines);
                 item.pen = QPen(layer.line.color.toQColor(), layer.line.width);
                 continue;
             }
             const FillStyle& fill = layer.fills.front();
-            item.area = qtPathOf(styleArea(layer, 1));
+            item.area = qtPath(styleArea(layer, 1));
             item.area.setFillRule(Qt::OddEvenFill);
             if (fill.kind == FillKind::Bitmap) {
                 item.fill = QBrush(cache.paintValues().bitmap(fill.bitmapId));

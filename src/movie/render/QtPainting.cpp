@@ -58,21 +58,6 @@ Qt::PenJoinStyle joinOf(JoinStyle join)
     return join == JoinStyle::Bevel ? Qt::BevelJoin : join == JoinStyle::Miter ? Qt::MiterJoin : Qt::RoundJoin;
 }
 
-QPainterPath qtPath(const EdgePath& edges, Qt::FillRule rule)
-{
-    QPainterPath path;
-    path.setFillRule(rule);
-    path.reserve(int(edges.steps().size()));
-    for (const EdgePath::Step& step : edges.steps()) {
-        switch (step.kind) {
-        case EdgePath::Step::Kind::Move: path.moveTo(step.x, step.y); break;
-        case EdgePath::Step::Kind::Line: path.lineTo(step.x, step.y); break;
-        case EdgePath::Step::Kind::Curve: path.quadTo(step.cx, step.cy, step.x, step.y); break;
-        }
-    }
-    return path;
-}
-
 class SurfacePainter : public QPainter {
 public:
     SurfacePainter(const Surface& surface, const QTransform& transform, bool antialias) : QPainter(surface.image)
@@ -95,6 +80,21 @@ void fillPathWithQt(const Surface& surface, const QPainterPath& area, const QTra
 }
 
 } // namespace
+
+QPainterPath qtPath(const EdgePath& edges, Qt::FillRule rule)
+{
+    QPainterPath path;
+    path.setFillRule(rule);
+    path.reserve(int(edges.steps().size()));
+    for (const EdgePath::Step& step : edges.steps()) {
+        switch (step.kind) {
+        case EdgePath::Step::Kind::Move: path.moveTo(step.x, step.y); break;
+        case EdgePath::Step::Kind::Line: path.lineTo(step.x, step.y); break;
+        case EdgePath::Step::Kind::Curve: path.quadTo(step.cx, step.cy, step.x, step.y); break;
+        }
+    }
+    return path;
+}
 
 void fillAreaWithQt(const Surface& surface, const EdgePath& area, const QTransform& transform, const Paint& paint,
                     bool antialias)

@@ -9,6 +9,7 @@
 #include "movie/raster/Surface.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <QRectF>
 #include <QString>
@@ -28,6 +29,9 @@ struct LineWidth {
     double width = 0; // in the shape's space, or device pixels when fixed
     bool fixed = false;
 };
+
+// Our edge list as a Qt path, for whoever must hand Qt a path of its own.
+QPainterPath qtPath(const EdgePath& edges, Qt::FillRule rule = Qt::OddEvenFill);
 
 // An area under the even-odd rule.
 void fillAreaWithQt(const Surface& surface, const EdgePath& area, const QTransform& transform, const Paint& paint,
