@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the reader; whatever gives a movie is played for
-// a few frames and drawn small, so the player and renderer see it too.
+// a few frames and drawn, so the player and renderer see it too.
 #include "movie/MovieRenderer.h"
 #include "movie/format/ProblemReport.h"
 #include "movie/format/Reader.h"
@@ -26,11 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     MoviePlayer player(result.movie);
     MovieRenderer renderer(result.movie);
-    QImage target(48, 36, QImage::Format_ARGB32_Premultiplied);
+    QImage small(48, 36, QImage::Format_ARGB32_Premultiplied);
+    // A quarter of the inputs draw their last frame large enough for shapes
+    // that fill it to be painted in bands by several threads.
+    const bool large = size % 4 == 0;
+    QImage big(large ? 640 : 0, large ? 480 : 0, QImage::Format_ARGB32_Premultiplied);
     for (int frame = 0; frame < 4; ++frame) {
+        QImage& target = frame == 3 && large ? big : small;
         target.fill(Qt::white);
-        QTransform fit = MovieRenderer::stageTransform(*result.movie);
-        renderer.render(player, target, fit);
+        const double stageWidth = result.movie->stage.width() / StageTwipsPerPixel;
+        const double scale = &target == &big && stageWidth > 0 ? target.width() / stageWidth : 1.0;
+        renderer.render(player, target, MovieRenderer::stageTransform(*result.movie, scale));
         player.advance();
     }
     return 0;
