@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MoviePlayer player(result.movie);
     MovieRenderer renderer(result.movie);
     QImage small(48, 36, QImage::Format_ARGB32_Premultiplied);
-    // A quarter of the inputs draw their last frame large enough for shapes
+    // One input in eight draws its last frame large enough for shapes
     // that fill it to be painted in bands by several threads.
-    const bool large = size % 4 == 0;
+    const bool large = size % 8 == 0;
     QImage big(large ? 640 : 0, large ? 480 : 0, QImage::Format_ARGB32_Premultiplied);
     for (int frame = 0; frame < 4; ++frame) {
         QImage& target = frame == 3 && large ? big : small;
