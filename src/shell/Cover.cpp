@@ -62,7 +62,7 @@ constexpr ImageStep RestoreImages[] = {
 
 } // namespace
 
-Cover::Cover() : Page("Form1", layouts::coverLayout()) {}
+Cover::Cover() : Page(Name, layouts::coverLayout()) {}
 
 std::vector<const char*> Cover::targets()
 {

@@ -10,6 +10,8 @@ namespace quirven::shell {
 // The cover Form1: the start page and main menu.
 class Cover : public Page {
 public:
+    static constexpr char Name[] = "Form1";
+
     Cover();
 
     // The pages its buttons lead to.

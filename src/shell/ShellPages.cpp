@@ -7,10 +7,9 @@ namespace quirven::shell {
 
 void registerShellPages(Navigator& navigator)
 {
+    navigator.registerPage(Cover::Name, [] { return std::make_unique<Cover>(); }, Cover::targets());
     // The program opens on the cover.
-    static constexpr char CoverPage[] = "Form1";
-    navigator.registerPage(CoverPage, [] { return std::make_unique<Cover>(); }, Cover::targets());
-    navigator.setStartPage(CoverPage);
+    navigator.setStartPage(Cover::Name);
 }
 
 } // namespace quirven::shell

@@ -99,8 +99,7 @@ QPainterPath qtPath(const EdgePath& edges, Qt::FillRule rule)
 void fillAreaWithQt(const Surface& surface, const EdgePath& area, const QTransform& transform, const Paint& paint,
                     bool antialias)
 {
-    if (!paint.paintsNothing())
-        fillPathWithQt(surface, qtPath(area, Qt::OddEvenFill), transform, paint, antialias);
+    fillPathWithQt(surface, qtPath(area, Qt::OddEvenFill), transform, paint, antialias);
 }
 
 void fillOutlineWithQt(const Surface& surface, const LineOutline& outline, const QTransform& transform,
